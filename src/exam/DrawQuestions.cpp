@@ -1,0 +1,6 @@
+// The random draw of the questions.
+#include "Form2.h"
+
+void Form2::DrawQuestions()
+{
+}

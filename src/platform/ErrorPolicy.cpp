@@ -1,0 +1,18 @@
+#include "ErrorPolicy.h"
+
+#include "Dialogs.h"
+#include "Process.h"
+
+#include <cstdio>
+
+namespace platform {
+
+void failWith(Services &services, const RuntimeError &error)
+{
+    std::fprintf(stderr, "Tavelin: %s\n", error.message().toLocal8Bit().constData());
+    std::fflush(stderr);
+    services.dialogs.showRuntimeError(error);
+    services.process.endNow(1);
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+// Folder and file services: the program folder, case-blind paths and name-ordered listings.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform {
+
+// A folder entry: its name as shown to the user, and the exact bytes that reach it.
+struct DirEntry
+{
+    QString name;
+    QByteArray path;
+};
+
+// Paths are kept as the file system's own bytes, so that a folder whose name is not
+// valid UTF-8 (copied from an older system, say) can still be listed and opened.
+class Files
+{
+public:
+    explicit Files(QByteArray programFolder);
+
+    // The folder that holds the running executable, without a trailing separator.
+    static QByteArray executableFolder();
+
+    const QByteArray &programFolder() const noexcept { return m_programFolder; }
+
+    // A path written with backslashes ("\configuracion\tiempo.txt") under the program
+    // folder. Each component matches an entry whatever its letter case; an exact
+    // match wins. Components that match nothing are kept as written.
+    QByteArray resolve(QStringView backslashPath) const;
+    // One more component below an already resolved folder, matched the same way.
+    static QByteArray child(const QByteArray &folder, QStringView name);
+
+    static bool isFolder(const QByteArray &path);
+    static bool isFile(const QByteArray &path);
+
+    // Subfolders and plain files of a folder, in name order ignoring case; hidden
+    // entries (a leading dot) are left out. Throws PathNotFound for a missing folder.
+    static std::vector<DirEntry> subfolders(const QByteArray &folder);
+    static std::vector<DirEntry> plainFiles(const QByteArray &folder);
+
+private:
+    QByteArray m_programFolder;
+};
+
+// The name of an entry as the user sees it: UTF-8 where the bytes are valid UTF-8,
+// otherwise the Windows-1252 reading of the bytes.
+QString displayName(const QByteArray &rawName);
+
+// The last component of a path, as displayName gives it.
+QString lastComponent(const QByteArray &path);
+
+// Throws FileNotFound, or PathNotFound when the folder it should be in is missing.
+QByteArray readWholeFile(const QByteArray &path);
+
+// What a path looks like in a message.
+QString pathForDisplay(const QByteArray &path);
+
+} // namespace platform

@@ -1,0 +1,28 @@
+// Sequential reading of a text file, one line at a time, as every data file is read.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// A carriage return and line feed, or a lone carriage return, end a line; a lone line
+// feed stays part of the line. A terminator after the last line adds no empty line.
+class TextReader
+{
+public:
+    // Reads the whole file at once; throws FileNotFound or PathNotFound.
+    static TextReader open(const QByteArray &path);
+    // For text already in memory.
+    explicit TextReader(QByteArray bytes);
+
+    // Throws InputPastEndOfFile when nothing is left.
+    QString readLine();
+    bool atEnd() const noexcept { return m_pos >= m_bytes.size(); }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+};
+
+} // namespace platform

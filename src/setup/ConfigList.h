@@ -1,0 +1,14 @@
+// Reading a configuration list: one entry per line, exactly as written.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace setup {
+
+// The first line is read before any end-of-file test, so an empty file fails with
+// InputPastEndOfFile; a missing one with FileNotFound. Nothing is trimmed and a blank
+// line gives an empty entry.
+QStringList readConfigList(const QByteArray &path);
+
+} // namespace setup

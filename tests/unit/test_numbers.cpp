@@ -1,0 +1,135 @@
+// The number rules: leading numbers, whole conversion, rounding and ranges, mark text.
+#include "platform/Numbers.h"
+#include "platform/RuntimeError.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using platform::RuntimeError;
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addRow("plain") << QStringLiteral("30") << 30.0;
+        QTest::addRow("words after") << QStringLiteral("25 preguntas") << 25.0;
+        QTest::addRow("blanks inside") << QStringLiteral(" 1 2\t3") << 123.0;
+        QTest::addRow("line feeds run lines together") << QStringLiteral("10\n20\n30") << 102030.0;
+        QTest::addRow("comma stops") << QStringLiteral("7,5") << 7.0;
+        QTest::addRow("period decimal") << QStringLiteral("7.5") << 7.5;
+        QTest::addRow("sign") << QStringLiteral("-12abc") << -12.0;
+        QTest::addRow("exponent") << QStringLiteral("1.5e3x") << 1500.0;
+        QTest::addRow("bare exponent letter") << QStringLiteral("2e") << 2.0;
+        QTest::addRow("letters first") << QStringLiteral("abc12") << 0.0;
+        QTest::addRow("empty") << QString() << 0.0;
+        QTest::addRow("lone sign") << QStringLiteral("-") << 0.0;
+        QTest::addRow("hex") << QStringLiteral("&H1F") << 31.0;
+        QTest::addRow("hex lower case") << QStringLiteral("&hff zz") << 255.0;
+        QTest::addRow("octal") << QStringLiteral("&O17") << 15.0;
+        QTest::addRow("carriage return stops") << QStringLiteral("4\r5") << 4.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(platform::leadingNumber(text), value);
+    }
+
+    void wholeNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("error");
+        QTest::addRow("plain") << "es_ES" << "30" << 30.0 << 0;
+        QTest::addRow("blanks around") << "es_ES" << "  45 " << 45.0 << 0;
+        QTest::addRow("spanish decimal comma") << "es_ES" << "7,5" << 7.5 << 0;
+        QTest::addRow("english decimal point") << "en_US" << "7.5" << 7.5 << 0;
+        QTest::addRow("words after") << "es_ES" << "30 minutos" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty") << "es_ES" << "" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("only blanks") << "es_ES" << "   " << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("several lines") << "es_ES" << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("hex") << "es_ES" << "&H10" << 16.0 << 0;
+    }
+    void wholeNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(int, error);
+        try {
+            const double got = platform::wholeNumber(text, QLocale(locale));
+            QCOMPARE(error, 0);
+            QCOMPARE(got, value);
+        } catch (const RuntimeError &e) {
+            QCOMPARE(int(e.number()), error);
+        }
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("int16");
+        QTest::addColumn<bool>("overflow16");
+        QTest::addRow("half down to even") << 6.5 << 6 << false;
+        QTest::addRow("half up to even") << 7.5 << 8 << false;
+        QTest::addRow("negative half") << -2.5 << -2 << false;
+        QTest::addRow("above half") << 2.51 << 3 << false;
+        QTest::addRow("top of range") << 32767.0 << 32767 << false;
+        QTest::addRow("rounds past the top") << 32767.5 << 0 << true;
+        QTest::addRow("bottom of range") << -32768.0 << -32768 << false;
+        QTest::addRow("below the bottom") << -32769.0 << 0 << true;
+        QTest::addRow("infinite") << HUGE_VAL << 0 << true;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, int16);
+        QFETCH(bool, overflow16);
+        try {
+            QCOMPARE(int(platform::toInt16(value)), int16);
+            QVERIFY(!overflow16);
+        } catch (const RuntimeError &e) {
+            QVERIFY(overflow16);
+            QCOMPARE(e.number(), RuntimeError::Overflow);
+        }
+    }
+
+    void int32Range()
+    {
+        QCOMPARE(platform::toInt32(2147483647.0), 2147483647);
+        QCOMPARE(platform::toInt32(40000.5), 40000);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, platform::toInt32(2147483648.0));
+    }
+
+    void fractionText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("spanish half") << "es_ES" << 2.5 << "2,5";
+        QTest::addRow("english half") << "en_US" << 2.5 << "2.5";
+        QTest::addRow("whole") << "es_ES" << 5.0 << "5";
+        QTest::addRow("ten") << "es_ES" << 10.0 << "10";
+        QTest::addRow("third") << "es_ES" << 10.0 / 3 << "3,33333333333333";
+        QTest::addRow("two thirds") << "es_ES" << 20.0 / 3 << "6,66666666666667";
+        QTest::addRow("no grouping") << "es_ES" << 12345.5 << "12345,5";
+        QTest::addRow("zero") << "es_ES" << 0.0 << "0";
+    }
+    void fractionText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(platform::fractionText(value, QLocale(locale)), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "test_numbers.moc"
