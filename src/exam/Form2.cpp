@@ -42,6 +42,7 @@ Form2::Form2(shell::Module1 &module1, platform::Services &services)
     platform::setClientSizeTwips(this, 11385, 8460);
     platform::setBackground(this, Qt::white);
     buildLayout();
+    connectHandlers();
 }
 
 Form2::~Form2() = default;

@@ -105,7 +105,12 @@ protected:
 
 private:
     void buildLayout();
+    // Connects the window's own controls to their handlers (Connections.cpp).
+    void connectHandlers();
+    // Creates row r's members as copies of the templates (SheetBuilding.cpp).
     void makeRow(int r);
+    // Routes row r's answer box events to the Text1 handlers (AnswerBoxes.cpp).
+    void wireRow(int r);
 
     shell::Module1 &m_module1;
     platform::Services &m_services;
