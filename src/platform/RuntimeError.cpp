@@ -2,8 +2,24 @@
 
 namespace platform {
 
+namespace {
+
+// The value involved can be a whole file's text; the box shows its start.
+constexpr qsizetype longestDetail = 200;
+
+QString shortened(QString detail)
+{
+    if (detail.size() > longestDetail) {
+        detail.truncate(longestDetail);
+        detail.append(QChar(0x2026));
+    }
+    return detail;
+}
+
+} // namespace
+
 RuntimeError::RuntimeError(Number number, QString detail)
-    : m_number(number), m_detail(std::move(detail)), m_what(message().toUtf8())
+    : m_number(number), m_detail(shortened(std::move(detail))), m_what(message().toUtf8())
 {
 }
 

@@ -24,6 +24,10 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const TwipRect &rect,
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setDuplicatesEnabled(true);
     combo->setCompleter(nullptr);
+    // Left to itself the combo box selects the entry that matches what was typed when
+    // typing ends; here typing only changes what the field shows.
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, combo, nullptr);
     combo->setFont(platform::arialFont(18, false));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(1);

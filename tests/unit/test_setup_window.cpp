@@ -1,0 +1,253 @@
+// The set-up window: the group list, the two configuration lists, the settings and the failures.
+#include "FakeServices.h"
+#include "ProgramFolder.h"
+#include "setup/Form1.h"
+#include "shell/Form4.h"
+#include "shell/Module1.h"
+#include "shell/WindowFlow.h"
+
+#include "exam/Form2.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Cue;
+using platform::RuntimeError;
+
+namespace {
+
+struct Opened
+{
+    explicit Opened(const testing::ProgramFolder &folder)
+        : fake(folder.path()), flow(module1, fake.services)
+    {
+        // Opened as the student opens it: "CONTINUAR" on the splash window.
+        flow.start();
+        flow.form4()->Command1_Click();
+        fake.cues.played.erase(fake.cues.played.begin());
+    }
+
+    Form1 *form() const { return flow.form1(); }
+    QStringList groups() const
+    {
+        QStringList list;
+        for (int i = 0; i < form()->List1->count(); ++i)
+            list.append(form()->List1->item(i)->text());
+        return list;
+    }
+    static QStringList entries(const QComboBox *combo)
+    {
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i)
+            list.append(combo->itemText(i));
+        return list;
+    }
+
+    testing::FakeServices fake;
+    shell::Module1 module1;
+    shell::WindowFlow flow;
+};
+
+} // namespace
+
+class TestSetupWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+
+    void loadsGroupsListsAndSettings()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(3, {"10", "20", "30"}, {"25 preguntas", "5"});
+        for (const char *name : {"b", "A", "c"})
+            folder.makeFolder(QStringLiteral("Preguntas/") + QLatin1String(name));
+        folder.writeBytes("Preguntas/suelto.txt", "x");
+        Opened opened(folder);
+
+        QVERIFY(opened.form());
+        QCOMPARE(opened.groups(), (QStringList{"A", "b", "c", "Grupo"}));
+        QCOMPARE(opened.form()->List1->currentRow(), 0);
+        QCOMPARE(opened.module1.questionGroup, "A");
+        QCOMPARE(opened.fake.cues.played, std::vector<Cue>{Cue::List});
+        QCOMPARE(Opened::entries(opened.form()->Combo1), (QStringList{"10", "20", "30"}));
+        QCOMPARE(opened.form()->Combo1->currentText(), "10");
+        QCOMPARE(opened.form()->Combo2->currentText(), "25 preguntas");
+        QCOMPARE(opened.module1.examMinutes, 10);
+        QCOMPARE(opened.module1.questionCount, 25);
+        QVERIFY(opened.fake.dialogs.errors.empty());
+        QVERIFY(opened.form()->Command1->hasFocus() || opened.form()->focusWidget() == opened.form()->Command1);
+    }
+
+    void choicesUpdateSettings()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(3, {"10", "", "7,5 minutos"}, {"10", "&H20", "40000"});
+        folder.makeFolder("Preguntas/Otro");
+        Opened opened(folder);
+        Form1 *form = opened.form();
+
+        // The arrow keys in a combo box's text field choose the next entry.
+        form->Combo1->setFocus();
+        QTest::keyClick(form->Combo1, Qt::Key_Down);
+        QCOMPARE(form->Combo1->currentText(), "");
+        QCOMPARE(opened.module1.examMinutes, 0);
+        QTest::keyClick(form->Combo1, Qt::Key_Down);
+        QCOMPARE(opened.module1.examMinutes, 7); // the leading number stops at the comma
+
+        form->Combo2->setCurrentIndex(1);
+        form->Combo2_Click();
+        QCOMPARE(opened.module1.questionCount, 32);
+        form->Combo2->setCurrentIndex(2);
+        form->Combo2_Click();
+        QCOMPARE(opened.module1.questionCount, 40000);
+
+        // Moving through the groups plays the cue at every step.
+        form->List1->setFocus();
+        QTest::keyClick(form->List1, Qt::Key_Down);
+        QCOMPARE(opened.module1.questionGroup, "Otro");
+        QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::List}));
+    }
+
+    void typedTextReachesNoSetting()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(3, {"10", "20"}, {"5", "15"});
+        Opened opened(folder);
+        QLineEdit *edit = opened.form()->Combo1->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, "20");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(opened.module1.examMinutes, 10);
+        QCOMPARE(opened.form()->Combo1->count(), 2);
+    }
+
+    void firstMinutesLineReadWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("error");
+        QTest::addRow("spanish half rounds to even") << "es_ES" << "7,5" << 8 << 0;
+        QTest::addRow("english point") << "en_US" << "6.5" << 6 << 0;
+        QTest::addRow("words after the number") << "es_ES" << "30 minutos" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty first line") << "es_ES" << "" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "es_ES" << "40000" << 0 << int(RuntimeError::Overflow);
+    }
+    void firstMinutesLineReadWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, first);
+        QFETCH(int, minutes);
+        QFETCH(int, error);
+        QLocale::setDefault(QLocale(locale));
+        testing::ProgramFolder folder;
+        folder.writeStandardData(1, {first, "10"});
+        Opened opened(folder);
+        if (error == 0) {
+            QVERIFY(opened.fake.dialogs.errors.empty());
+            QCOMPARE(opened.module1.examMinutes, minutes);
+        } else {
+            QCOMPARE(opened.fake.dialogs.errors.size(), std::size_t(1));
+            QCOMPARE(int(opened.fake.dialogs.errors[0].number()), error);
+            QCOMPARE(opened.fake.process.endings, std::vector<int>{1});
+        }
+    }
+
+    // Each failure shows the error box, ends the program with a non-zero status and
+    // leaves no set-up window behind.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("listCuePlayed");
+        QTest::addRow("no Preguntas folder") << "no-preguntas" << int(RuntimeError::PathNotFound) << false;
+        QTest::addRow("no group") << "no-groups" << int(RuntimeError::InvalidIndex) << false;
+        QTest::addRow("no minutes list") << "no-tiempo" << int(RuntimeError::FileNotFound) << true;
+        QTest::addRow("empty question list") << "empty-preguntas" << int(RuntimeError::InputPastEndOfFile) << true;
+        QTest::addRow("question count too large") << "huge-count" << int(RuntimeError::Overflow) << true;
+        QTest::addRow("lf-only minutes list") << "lf-tiempo" << int(RuntimeError::TypeMismatch) << true;
+        QTest::addRow("10 MB single line") << "big-line" << int(RuntimeError::TypeMismatch) << true;
+    }
+    void failures()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, error);
+        QFETCH(bool, listCuePlayed);
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        if (layout == "no-preguntas")
+            QDir(QFile::decodeName(folder.path() + "/Preguntas")).removeRecursively();
+        if (layout == "no-groups")
+            QDir(QFile::decodeName(folder.path() + "/Preguntas/Grupo")).removeRecursively();
+        if (layout == "no-tiempo")
+            QFile::remove(QFile::decodeName(folder.path() + "/configuracion/tiempo.txt"));
+        if (layout == "empty-preguntas")
+            folder.writeBytes("configuracion/preguntas.txt", QByteArray());
+        if (layout == "huge-count")
+            folder.writeLines("configuracion/preguntas.txt", {"3000000000"});
+        if (layout == "lf-tiempo")
+            folder.writeBytes("configuracion/tiempo.txt", "10\n20\n30\n");
+        if (layout == "big-line")
+            folder.writeBytes("configuracion/tiempo.txt", QByteArray(10 * 1024 * 1024, '7') + " x\r\n");
+
+        Opened opened(folder);
+        QCOMPARE(opened.form(), nullptr);
+        QCOMPARE(opened.fake.dialogs.errors.size(), std::size_t(1));
+        QCOMPARE(int(opened.fake.dialogs.errors[0].number()), error);
+        QCOMPARE(opened.fake.process.endings, std::vector<int>{1});
+        QCOMPARE(opened.fake.cues.played.size(), std::size_t(listCuePlayed ? 1 : 0));
+    }
+
+    void lfOnlyQuestionListRunsNumbersTogether()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        folder.writeBytes("configuracion/preguntas.txt", "1\n2\n3\n");
+        Opened opened(folder);
+        QCOMPARE(opened.form()->Combo2->count(), 1);
+        QCOMPARE(opened.module1.questionCount, 123);
+    }
+
+    void shownOnceAndClosingEndsTheProgram()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        Opened opened(folder);
+        Form1 *first = opened.form();
+        opened.flow.form4()->Command1_Click();
+        QCOMPARE(opened.form(), first);
+        QCOMPARE(first->List1->count(), 1);
+        QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::Continuar}));
+
+        first->close();
+        QCOMPARE(opened.fake.process.endings, std::vector<int>{0});
+    }
+
+    void acceptPlaysItsCueAndOpensTheSheetOnce()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        Opened opened(folder);
+        QTest::mouseClick(opened.form()->Command1, Qt::LeftButton);
+        QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::Continuar}));
+        QVERIFY(opened.flow.form2());
+        QVERIFY(opened.flow.form2()->isVisible());
+        // The drawn sheet fixes the number of questions for the rest of the program.
+        QVERIFY(!opened.form()->Combo2->isEnabled());
+        QVERIFY(opened.form()->Combo1->isEnabled());
+        QWidget *sheet = reinterpret_cast<QWidget *>(opened.flow.form2());
+        QTest::mouseClick(opened.form()->Command1, Qt::LeftButton);
+        QCOMPARE(reinterpret_cast<QWidget *>(opened.flow.form2()), sheet);
+        QCOMPARE(opened.fake.cues.played.size(), std::size_t(3));
+    }
+};
+
+QTEST_MAIN(TestSetupWindow)
+#include "test_setup_window.moc"
