@@ -111,7 +111,11 @@ private:
     void makeRow(int r);
     // Routes row r's answer box events to the Text1 handlers (AnswerBoxes.cpp).
     void wireRow(int r);
+    // Moves the sheet inside its viewport; a positive amount brings earlier rows into view (Scrolling.cpp).
+    void scrollSheet(float twips);
 
     shell::Module1 &m_module1;
     platform::Services &m_services;
+    // The release that ends a double click is not a second click of the box.
+    bool m_doubleClicked = false;
 };
