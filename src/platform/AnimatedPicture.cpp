@@ -63,9 +63,4 @@ void AnimatedPicture::hidePicture()
     setVisible(false);
 }
 
-bool AnimatedPicture::hasPicture() const
-{
-    return m_movie != nullptr;
-}
-
 } // namespace platform

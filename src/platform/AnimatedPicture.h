@@ -21,8 +21,6 @@ public:
     void moveLeft(float leftTwips);
     void hidePicture();
 
-    bool hasPicture() const;
-
 private:
     QBuffer *m_data = nullptr;
     QMovie *m_movie = nullptr;

@@ -1,0 +1,58 @@
+// An exam sheet on a throw-away program folder, with the fakes and a scripted random source.
+#pragma once
+
+#include "FakeServices.h"
+#include "ProgramFolder.h"
+#include "exam/Form2.h"
+#include "shell/Module1.h"
+
+#include <memory>
+#include <vector>
+
+namespace testing {
+
+// Random numbers that make the draw pick these list positions, in this order, from a
+// list of `files`: each lands in the middle of its position's share of [0, 1).
+inline std::vector<float> drawing(const std::vector<int> &positions, int files)
+{
+    std::vector<float> script;
+    for (int position : positions)
+        script.push_back((float(position) + 0.5f) / float(files));
+    return script;
+}
+
+// Positions 0, 1, ... count - 1.
+inline std::vector<int> inOrder(int count)
+{
+    std::vector<int> positions;
+    for (int i = 0; i < count; ++i)
+        positions.push_back(i);
+    return positions;
+}
+
+struct ExamSheet
+{
+    ExamSheet(const ProgramFolder &folder, std::int16_t minutes, const QString &group, std::int32_t count,
+              std::vector<float> script = {})
+        : fake(folder.path())
+    {
+        module1.examMinutes = minutes;
+        module1.questionGroup = group;
+        module1.questionCount = count;
+        fake.random.script = std::move(script);
+        form = std::make_unique<Form2>(module1, fake.services);
+    }
+
+    // Loaded, then "Inicio" pressed.
+    void start()
+    {
+        form->Form_Load();
+        form->Command1_Click();
+    }
+
+    FakeServices fake;
+    shell::Module1 module1;
+    std::unique_ptr<Form2> form;
+};
+
+} // namespace testing
