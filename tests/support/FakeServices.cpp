@@ -1,5 +1,8 @@
 #include "FakeServices.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace testing {
 
 bool ScriptedDialogs::confirm(QWidget *, const QString &question)
@@ -16,11 +19,12 @@ bool ScriptedDialogs::confirm(QWidget *, const QString &question)
 
 float ScriptedRandom::next()
 {
-    if (script.empty())
-        return 0;
-    const float value = script[std::min(position, script.size() - 1)];
-    ++position;
-    return value;
+    const std::size_t at = position++;
+    if (at < script.size())
+        return script[at];
+    // The golden-ratio sequence visits every part of [0, 1) without repeating.
+    const double spread = double(at - script.size() + 1) * 0.6180339887498949;
+    return std::min(float(spread - std::floor(spread)), std::nextafter(1.0f, 0.0f));
 }
 
 FakeServices::FakeServices(const QByteArray &programFolder)

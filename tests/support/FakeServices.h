@@ -52,7 +52,7 @@ class ScriptedRandom : public platform::RandomSource
 {
 public:
     void seedFromClock() override { ++seeds; }
-    // Plays the script, then repeats its last value; 0 without a script.
+    // Plays the script, then an evenly spread sequence, so that a draw always ends.
     float next() override;
 
     std::vector<float> script;

@@ -1,5 +1,6 @@
 // The set-up window: the group list, the two configuration lists, the settings and the failures.
 #include "FakeServices.h"
+#include "Program.h"
 #include "ProgramFolder.h"
 #include "setup/Form1.h"
 #include "shell/Form4.h"
@@ -24,10 +25,9 @@ namespace {
 struct Opened
 {
     explicit Opened(const testing::ProgramFolder &folder)
-        : fake(folder.path()), flow(module1, fake.services)
+        : program(folder)
     {
         // Opened as the student opens it: "CONTINUAR" on the splash window.
-        flow.start();
         flow.form4()->Command1_Click();
         fake.cues.played.erase(fake.cues.played.begin());
     }
@@ -48,9 +48,10 @@ struct Opened
         return list;
     }
 
-    testing::FakeServices fake;
-    shell::Module1 module1;
-    shell::WindowFlow flow;
+    testing::Program program;
+    testing::FakeServices &fake = program.fake;
+    shell::Module1 &module1 = program.module1;
+    shell::WindowFlow &flow = program.flow;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start-up and the splash window: centring, the first window, "CONTINUAR", the end of the program.
 #include "FakeServices.h"
+#include "Program.h"
 #include "ProgramFolder.h"
 #include "platform/Twips.h"
 #include "setup/Form1.h"
@@ -68,10 +69,8 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
-        testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        shell::WindowFlow flow(module1, fake.services);
-        flow.start();
+        testing::Program program(folder);
+        auto &[fake, module1, flow] = program;
         QVERIFY(QTest::qWaitForWindowActive(flow.form4()));
         QCOMPARE(QApplication::focusWidget(), flow.form4()->Command1);
 
@@ -93,10 +92,8 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
-        testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        shell::WindowFlow flow(module1, fake.services);
-        flow.start();
+        testing::Program program(folder);
+        auto &[fake, module1, flow] = program;
         flow.form4()->Command1_Click();
         QVERIFY(flow.form4()->close());
         QVERIFY(flow.form1()->isVisible());
