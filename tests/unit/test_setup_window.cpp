@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using platform::Cue;
 using platform::RuntimeError;
 
@@ -204,6 +206,19 @@ private Q_SLOTS:
         QCOMPARE(int(opened.fake.dialogs.errors[0].number()), error);
         QCOMPARE(opened.fake.process.endings, std::vector<int>{1});
         QCOMPARE(opened.fake.cues.played.size(), std::size_t(listCuePlayed ? 1 : 0));
+    }
+
+    void groupFolderNameThatIsNotUtf8()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        // A folder copied from an older system, its name in Windows-1252 bytes.
+        const QByteArray raw = folder.path() + "/Preguntas/Geograf\xED" "a";
+        QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        Opened opened(folder);
+        QVERIFY(opened.fake.dialogs.errors.empty());
+        QCOMPARE(opened.groups(), (QStringList{"Geografía", "Grupo"}));
+        QCOMPARE(opened.module1.questionGroup, "Geografía");
     }
 
     void lfOnlyQuestionListRunsNumbersTogether()
