@@ -129,6 +129,9 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
         Text1_KeyDown(index, keyCodeOf(key->key()), shiftStateOf(key->modifiers()));
         break;
     }
+    case QEvent::MouseButtonPress:
+        m_doubleClicked = false;
+        break;
     case QEvent::MouseButtonDblClick:
         m_doubleClicked = true;
         break;
