@@ -99,8 +99,12 @@ void Form2::buildLayout()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(250);
 
-    // The sheet: the picture box that scrolls inside the viewport.
-    Picture2 = new QWidget(Picture1);
+    // The sheet: the picture box that scrolls inside the viewport. Its place counts from
+    // the inside of the viewport's border, which stays drawn over the sheet's edges.
+    auto *inside = new QWidget(Picture1);
+    inside->setObjectName(QStringLiteral("Picture1_inside"));
+    inside->setGeometry(Picture1->contentsRect());
+    Picture2 = new QWidget(inside);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     platform::setBackground(Picture2, Qt::white);
     platform::setTwipRect(Picture2, {0, 0, 10215, 6495});

@@ -9,10 +9,12 @@
 #include "platform/Twips.h"
 #include "shell/Module1.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <optional>
@@ -72,6 +74,11 @@ QPlainTextEdit *copyQuestionBox(const QPlainTextEdit *from, const QPlainTextEdit
     box->setReadOnly(from->isReadOnly());
     box->setFrameShape(from->frameShape());
     box->setPlainText(from->toPlainText());
+    // Laid out now, while it is the newest control on the sheet: at the sheet's showing
+    // each box would be weighed against every row made after it.
+    QResizeEvent sized(box->size(), QSize());
+    QCoreApplication::sendEvent(box, &sized);
+    box->setAttribute(Qt::WA_PendingResizeEvent, false);
     return box;
 }
 
@@ -124,6 +131,7 @@ void Form2::Command1_Click()
     // read leaves the last line read in it, even one from an earlier row's file.
     QString lastLine;
     // Children shown into a hidden sheet cost nothing until the sheet is shown, once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     Picture2->hide();
     const int rows = std::min(m_module1.questionCount, std::int32_t(maxRows));
     for (int r = 1; r <= rows; ++r) {
@@ -154,6 +162,11 @@ void Form2::Command1_Click()
         platform::setTwipHeight(Picture2, last.top + last.height + rowPitchTwips);
     });
     Picture2->show();
+    // Each control just shown asks to be painted on its own, and each such request is
+    // weighed against all its siblings: thousands of them cost seconds. The requests
+    // pending now are the sheet's alone, and one update of the sheet paints the same.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    Picture2->update();
 
     skipOnError([this] { Command1->hide(); });
     skipOnError([this] {

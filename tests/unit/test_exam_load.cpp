@@ -70,7 +70,10 @@ private Q_SLOTS:
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(form.Timer1->interval(), 1000);
         QCOMPARE(form.Timer2->interval(), 250);
-        QCOMPARE(form.Picture2->parentWidget(), form.Picture1);
+        // The sheet lies inside the viewport's border, which it never covers.
+        QCOMPARE(form.Picture2->parentWidget()->parentWidget(), form.Picture1);
+        QCOMPARE(form.Picture2->mapTo(&form, QPoint(0, 0)), QPoint(120 / 15 + 1, 720 / 15 + 1));
+        QCOMPARE(form.Picture2->parentWidget()->geometry(), form.Picture1->contentsRect());
         QCOMPARE(form.Picture2->palette().color(QPalette::Window), QColor(Qt::white));
         for (QWidget *member : {static_cast<QWidget *>(form.Label1[0]), static_cast<QWidget *>(form.Text2[0]),
                                 static_cast<QWidget *>(form.Text1[0])})

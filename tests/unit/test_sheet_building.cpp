@@ -10,6 +10,7 @@
 #include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -122,6 +123,29 @@ private Q_SLOTS:
         QVERIFY(form.Gif89a1->movie()->isValid());
         QCOMPARE(platform::twipRect(form.Gif89a1).top, 7200.0f);
         QCOMPARE(platform::twipRect(form.Gif89a1).left, 0.0f);
+    }
+
+    // What reaches the screen, not what the controls would draw if asked: the rows
+    // appear in the window with their pink answer boxes and the sheet's white around them.
+    void rowsReachTheScreen()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(3);
+        ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
+        Form2 &form = *sheet.form;
+        form.Form_Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto onScreen = [&form](QWidget *control, QPoint offset) {
+            QCoreApplication::processEvents();
+            const QPoint at = control->mapTo(&form, offset);
+            return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
+        };
+        const QColor before = onScreen(form.Picture2, QPoint(6840 / 15 + 20, (1840 + 840) / 15 + 10));
+        QCOMPARE(before, QColor(Qt::white));
+        form.Command1_Click();
+        QCOMPARE(onScreen(form.Text1[2], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(onScreen(form.Text1[1], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
     }
 
     // Each member is a copy of its template: font, colours, alignment, how it takes input.
