@@ -1,5 +1,6 @@
 // "Inicio": reading the drawn question files and laying out the rows.
 #include "Form2.h"
+#include "QuestionFile.h"
 
 #include "platform/AnimatedPicture.h"
 #include "platform/Cues.h"
@@ -142,20 +143,10 @@ void Form2::Command1_Click()
             const std::size_t position = std::size_t(questionOrder[std::size_t(r - 1)]);
             file.emplace(platform::TextReader::open(File1.entries.at(position).path));
         });
-        const auto readLine = [&] {
-            skipOnError([&] {
-                if (!file)
-                    throw platform::RuntimeError(platform::RuntimeError::FileNotFound, QString());
-                lastLine = file->readLine();
-            });
-        };
-        readLine();
-        readLine();
-        bannerText[std::size_t(r)] = lastLine;
-        readLine();
-        Text2[std::size_t(r)]->setPlainText(lastLine);
-        readLine();
-        answerKey[std::size_t(r)] = lastLine;
+        const exam::QuestionLines lines = exam::readQuestionFile(file, lastLine);
+        bannerText[std::size_t(r)] = lines.banner;
+        Text2[std::size_t(r)]->setPlainText(lines.question);
+        answerKey[std::size_t(r)] = lines.key;
     }
     skipOnError([this] {
         const platform::TwipRect last = platform::twipRect(Text2[std::size_t(rowsBuilt)]);
