@@ -8,7 +8,7 @@ packages=(
     # run: "Arial" through its metric twin, Spanish standard buttons, the sound server client
     fonts-liberation qt6-translations-l10n libqt6multimedia6 qt6-qpa-plugins
     # test: a sound server to record the cues, a real X server to drive the windows
-    pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick
+    pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
 )
 
 missing=()

@@ -1,0 +1,389 @@
+"""End-to-end tests: the built program in a real X server, driven by key presses and clicks, judged by what the screen shows and what the speakers play."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import fixture  # noqa: E402
+import layout as L  # noqa: E402
+from processes import spawn  # noqa: E402
+from sound import SoundServer  # noqa: E402
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XServer, wait_until  # noqa: E402
+
+ARGS = None
+TITLE = r'^Tavelin 1\.3 - '
+BOX_TITLE = r'^Tavelin$'
+# A cue is a tone of 150 ms: actions that start cues keep this far apart so that each is heard on its own.
+CUE_SPACING = 0.45
+
+
+class Program:
+    """One run of the program from a fixture folder, with its output kept for the report."""
+
+    def __init__(self, case, minutes, missing=()):
+        self.case = case
+        self.name = case.id().rsplit('.', 1)[-1]
+        self.folder = case.work / self.name
+        self.artifacts = ARGS.artifacts / self.name
+        self.artifacts.mkdir(parents=True)
+        executable = fixture.lay_out(self.folder, ARGS.program, ARGS.data, minutes)
+        for relative in missing:
+            (self.folder / relative).unlink()
+        self.before = fixture.snapshot(self.folder)
+        home = case.work / f'{self.name}-home'
+        (home / 'runtime').mkdir(parents=True, mode=0o700)
+        env = {**os.environ, **case.x.env, **case.sound.env, 'HOME': str(home),
+               'XDG_RUNTIME_DIR': str(home / 'runtime'), 'LC_ALL': 'C.UTF-8', 'QT_QPA_PLATFORM': 'xcb'}
+        self.recording = case.sound.record(self.artifacts / 'sound.raw')
+        self.shots = 0
+        self._out = open(self.artifacts / 'program.log', 'wb')
+        # Started from its own folder, as a person starts it by a double click there.
+        self.proc = spawn([str(executable)], cwd=self.folder, env=env, stdout=self._out, stderr=subprocess.STDOUT)
+        case.addCleanup(self.stop)
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.recording.discard()
+        self._out.close()
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError('the program is still running') from None
+
+    def log(self):
+        self._out.flush()
+        return (self.artifacts / 'program.log').read_text(errors='replace')
+
+    def shot(self, label=None):
+        """A screenshot; kept as a picture when labelled, so that a failure can be looked at."""
+        shot = self.case.x.shot()
+        if label:
+            self.keep(shot, label)
+        return shot
+
+    def keep(self, shot, label):
+        self.shots += 1
+        shot.save_png(self.artifacts / f'{self.shots:02d}-{label}.png')
+
+    def cues(self):
+        return [name for name, _, _ in self.recording.stop()]
+
+
+class EndToEnd(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = Path(tempfile.mkdtemp(prefix='tavelin-e2e-'))
+        cls.x = XServer(cls.work / 'xvfb.log')
+        try:
+            cls.sound = SoundServer(cls.work / 'pulse')
+        except Exception:
+            cls.x.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.sound.stop()
+        cls.x.stop()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    # What a person sees
+
+    def window(self, pattern, size, known=()):
+        """Waits for a new window of this name and client size in pixels; returns its id and geometry."""
+        def found():
+            for w in self.x.windows(pattern):
+                if w not in known:
+                    geometry = self.x.geometry(w)
+                    if geometry[2:] == size:
+                        return w, geometry
+            return None
+        return wait_until(f'a {size[0]}x{size[1]} window named {pattern}', found, timeout=20)
+
+    def wait_focus(self, window):
+        """Keys go to the window that has the focus: wait until the new window has it."""
+        wait_until(f'window {window} to take the focus', lambda: self.x.focused() == window, timeout=10)
+
+    def box(self, known):
+        """Waits for a message box titled "Tavelin" that was not there before, with the focus; returns its id."""
+        box = wait_until('a box titled "Tavelin"', lambda: next(
+            (w for w in self.x.windows(BOX_TITLE) if w not in known), None), timeout=15)
+        self.wait_focus(box)
+        return box
+
+    def assertCentred(self, geometry, raised_twips=0):
+        x, y, w, h = geometry
+        self.assertLessEqual(abs(x - (SCREEN_WIDTH - w) / 2), 1, f'window at x={x}, {w} wide')
+        self.assertLessEqual(abs(y - ((SCREEN_HEIGHT - h) / 2 - raised_twips / L.TWIPS_PER_PIXEL)), 1,
+                             f'window at y={y}, {h} high')
+
+    def assertColour(self, shot, rect, colour, what):
+        self.assertIsNotNone(rect, f'{what} is scrolled out of view')
+        found, share = shot.dominant(L.inner(rect, 5))
+        self.assertEqual((found, share > 0.5), (colour, True), f'{what} at {rect} shows {found} ({share:.0%})')
+
+    def ink(self, shot, rect, colour):
+        return shot.colours(L.inner(rect, 3)).get(colour, 0)
+
+    def assertRows(self, shot, sheet, colours):
+        """Each answer box, at its place on the scrolled sheet, shows its verdict colour."""
+        for row, colour in enumerate(colours, start=1):
+            self.assertColour(shot, sheet.on_sheet(L.answer_box(row)), colour, f'answer box of row {row}')
+
+    def question_in_banner(self, sheet):
+        """Which question the highlighted row holds, read from the width of the banner line at the foot."""
+        rect = sheet.control(L.SHEET_BANNER)
+        left, right = wait_until('the banner line', lambda: self.x.shot().extent(rect, L.PURPLE), timeout=5)
+        # The line is centred; the animated picture crossing the foot may hide one end of it, never both.
+        middle = rect[0] + rect[2] / 2
+        width = 2 * max(right - middle, middle - left)
+        # The banners are 3, 7 and 21 letters long; at 36 points a letter is about 25 pixels wide.
+        return min(fixture.QUESTIONS, key=lambda q: abs(len(q.banner) * 25 - width))
+
+    def wait_for_rows(self, program, sheet, colours, label):
+        """Waits until every answer box shows its colour; returns the screenshot."""
+        last = []
+
+        def shows():
+            last[:] = [program.shot()]
+            try:
+                self.assertRows(last[0], sheet, colours)
+            except AssertionError:
+                return None
+            return last[0]
+        try:
+            wait_until(f'the answer boxes to show {colours}', shows, timeout=10)
+        finally:
+            program.keep(last[0], label)
+        self.assertRows(last[0], sheet, colours)
+        return last[0]
+
+    # Steps a person takes
+
+    def open_sheet(self, program, by_keyboard):
+        """Splash, set-up window, exam sheet: returns the sheet and the ids of the windows open."""
+        splash, geometry = self.window(TITLE, L.size_in_pixels(L.SPLASH_SIZE))
+        self.assertCentred(geometry)
+        shot = program.shot('splash')
+        self.assertColour(shot, L.to_pixels(L.SPLASH_CONTINUAR, geometry[:2]), L.GREEN, '"CONTINUAR"')
+        self.wait_focus(splash)
+        self.x.key('Return')
+        setup, geometry = self.window(TITLE, L.size_in_pixels(L.SETUP_SIZE), known=[splash])
+        self.assertCentred(geometry)
+        self.wait_focus(setup)
+        shot = program.shot('setup')
+        self.assertColour(shot, L.to_pixels(L.SETUP_ACEPTAR, geometry[:2]), L.GREEN, '"ACEPTAR"')
+        self.assertColour(shot, L.to_pixels(L.SETUP_GROUPS, geometry[:2]), L.ORANGE, 'the group list')
+        time.sleep(CUE_SPACING)
+        if by_keyboard:
+            self.x.key('Return')
+        else:
+            self.x.click(*L.centre(L.to_pixels(L.SETUP_ACEPTAR, geometry[:2])))
+        exam, geometry = self.window(BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        self.assertCentred(geometry, raised_twips=200)
+        sheet = L.Sheet(geometry)
+        shot = program.shot('sheet')
+        self.assertColour(shot, sheet.control(L.SHEET_INICIO), L.GREEN, '"Inicio"')
+        time.sleep(CUE_SPACING)
+        self.x.click(*L.centre(sheet.control(L.SHEET_INICIO)))
+        self.wait_for_rows(program, sheet, [L.PINK] * 3, 'started')
+        return sheet, [splash, setup, exam]
+
+    def answer(self, sheet, text, scrolls=True):
+        """Types into the focused answer box and presses Enter, which checks it and moves down a row."""
+        if text:
+            self.x.type(text)
+        self.x.key('Return')
+        if scrolls:
+            sheet.top -= L.ROW_PITCH
+        time.sleep(CUE_SPACING)
+
+    def click_answer_box(self, sheet, row):
+        self.x.click(*L.centre(sheet.on_sheet(L.answer_box(row))))
+        time.sleep(CUE_SPACING)
+
+    def scroll(self, sheet, button):
+        self.x.click(*L.centre(sheet.control(button)))
+        sheet.top += L.ROW_PITCH if button == L.SHEET_SCROLL_UP else -L.ROW_PITCH
+        time.sleep(CUE_SPACING)
+
+    def confirm(self, program, windows, key):
+        """Waits for the confirmation box and answers it with Return (Yes, the default) or Escape (No)."""
+        box = self.box(windows)
+        program.shot('question')
+        self.x.key(key)
+        wait_until('the box to close', lambda: box not in self.x.windows(BOX_TITLE), timeout=10)
+
+    def leave(self, program, sheet, windows):
+        """The leave button, then Yes: the program ends at once with status 0."""
+        self.x.click(*L.centre(sheet.control(L.SHEET_LEAVE)))
+        self.confirm(program, windows, 'Return')
+        self.assertEqual(program.wait_exit(), 0, program.log())
+        self.assertEqual(self.x.windows(TITLE) + self.x.windows(BOX_TITLE), [], 'windows left on the screen')
+
+    def clock_runs(self, sheet):
+        """Whether the time shown in the top bar changes within a second and a half."""
+        rect = sheet.control(L.SHEET_CLOCK)
+        before = self.x.shot().crop(rect)
+        time.sleep(1.5)
+        return self.x.shot().crop(rect) != before
+
+    def assertRevealed(self, shot, sheet, revealed):
+        """Rows revealed by the marking show their question in red and the key in white; the others neither."""
+        for row in (1, 2, 3):
+            question = sheet.on_sheet(L.question_box(row))
+            answer = sheet.on_sheet(L.answer_box(row))
+            if row in revealed:
+                self.assertGreater(self.ink(shot, question, L.RED), 50, f'row {row} question not shown in red')
+                self.assertGreater(self.ink(shot, answer, L.WHITE), 50, f'row {row} key not shown in white')
+            else:
+                self.assertEqual(self.ink(shot, question, L.RED), 0, f'row {row} shows red text')
+                self.assertEqual(self.ink(shot, answer, L.WHITE), 0, f'row {row} shows white text')
+
+    def assertCues(self, program, expected):
+        """The cues heard, in order; the splash's CONTINUAR may be missing, since the set-up window's LIST cuts it
+        within milliseconds, often before any of it reaches the speaker."""
+        heard = program.cues()
+        self.assertEqual(expected[:2], ['CONTINUAR', 'LIST'])
+        self.assertIn(heard, (expected, expected[1:]), f'cues heard: {heard}')
+
+    def assertFolderUntouched(self, program):
+        self.assertEqual(fixture.snapshot(program.folder), program.before, 'the program changed its own folder')
+
+    # Scenarios
+
+    def test_a_missing_configuration_stops_with_the_error_box(self):
+        program = Program(self, minutes=5, missing=['configuracion/tiempo.txt'])
+        splash, _ = self.window(TITLE, L.size_in_pixels(L.SPLASH_SIZE))
+        self.wait_focus(splash)
+        self.x.key('Return')
+        box = self.box([])
+        program.shot('error-box')
+        self.assertEqual(self.x.windows(TITLE), [splash], 'the set-up window must not open')
+        self.assertIsNone(program.proc.poll(), 'the program must wait for the box to be closed')
+        self.x.key('Return')
+        self.assertNotEqual(program.wait_exit(), 0)
+        self.assertNotIn(box, self.x.windows(BOX_TITLE))
+        self.assertIn('53', program.log())
+        self.assertIn('No se encontró el archivo', program.log())
+        self.assertCues(program, ['CONTINUAR', 'LIST'])
+        self.assertFolderUntouched(program)
+
+    def test_b_whole_exam_until_the_time_runs_out(self):
+        program = Program(self, minutes=1)
+        sheet, windows = self.open_sheet(program, by_keyboard=False)
+        started = time.monotonic()
+        self.click_answer_box(sheet, 1)
+        first = self.question_in_banner(sheet)
+        self.answer(sheet, 'Nada')
+        self.wait_for_rows(program, sheet, [L.RED, L.PINK, L.PINK], 'row1-wrong')
+        second = self.question_in_banner(sheet)
+        self.answer(sheet, second.typed_right)
+        self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'row2-right')
+        third = self.question_in_banner(sheet)
+        self.assertEqual(len({first.name, second.name, third.name}), 3, 'a question was drawn twice')
+        self.assertTrue(self.clock_runs(sheet), 'the clock does not count down')
+        # Row 3 stays empty, so that no verdict follows the time-out's FINAL and cuts it short.
+        self.scroll(sheet, L.SHEET_SCROLL_UP)
+        self.scroll(sheet, L.SHEET_SCROLL_UP)
+        self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'scrolled-back')
+        self.scroll(sheet, L.SHEET_SCROLL_DOWN)
+        self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'scrolled-down')
+        self.scroll(sheet, L.SHEET_SCROLL_UP)
+        shot = self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'scrolled-up')
+        self.assertRevealed(shot, sheet, revealed=set())
+        self.assertLess(time.monotonic() - started, 55, 'too slow to finish before the time runs out')
+
+        def marked():
+            shot = self.x.shot()
+            return shot if self.ink(shot, sheet.on_sheet(L.question_box(1)), L.RED) > 50 else None
+        wait_until('the time to run out', marked, timeout=90 - (time.monotonic() - started), interval=0.5)
+        self.assertGreater(time.monotonic() - started, 59, 'the exam ended before its minute was up')
+        shot = self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'marked')
+        self.assertRevealed(shot, sheet, revealed={1, 3})
+        self.assertFalse(self.clock_runs(sheet), 'the clock still runs after the marking')
+
+        # The marked sheet takes no more answers.
+        self.click_answer_box(sheet, 1)
+        self.answer(sheet, first.typed_right, scrolls=False)
+        shot = self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'after-marking')
+        self.assertRevealed(shot, sheet, revealed={1, 3})
+
+        self.leave(program, sheet, windows)
+        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE', 'ERROR', 'ACIERTO',
+                                  'ARRIBAABAJO', 'ARRIBAABAJO', 'ARRIBAABAJO', 'ARRIBAABAJO', 'FINAL'])
+        self.assertFolderUntouched(program)
+
+    def test_c_every_answer_right_marks_the_sheet(self):
+        program = Program(self, minutes=5)
+        sheet, windows = self.open_sheet(program, by_keyboard=True)
+        self.click_answer_box(sheet, 1)
+        self.answer(sheet, self.question_in_banner(sheet).typed_right)
+        self.wait_for_rows(program, sheet, [L.GREEN, L.PINK, L.PINK], 'row1-right')
+        self.answer(sheet, self.question_in_banner(sheet).typed_right)
+        self.wait_for_rows(program, sheet, [L.GREEN, L.GREEN, L.PINK], 'row2-right')
+        last = self.question_in_banner(sheet)
+
+        # Asked to mark, the student says No: nothing changes and the clock goes on.
+        self.x.click(*L.centre(sheet.control(L.SHEET_MARK)))
+        self.confirm(program, windows, 'Escape')
+        shot = self.wait_for_rows(program, sheet, [L.GREEN, L.GREEN, L.PINK], 'not-marked')
+        self.assertRevealed(shot, sheet, revealed=set())
+        self.assertTrue(self.clock_runs(sheet), 'the clock stopped')
+
+        self.click_answer_box(sheet, 3)
+        banner = self.x.shot().crop(sheet.control(L.SHEET_BANNER))
+        self.answer(sheet, last.typed_right, scrolls=False)
+        shot = self.wait_for_rows(program, sheet, [L.GREEN, L.GREEN, L.GREEN], 'all-right')
+        self.assertRevealed(shot, sheet, revealed=set())
+        self.assertNotEqual(shot.crop(sheet.control(L.SHEET_BANNER)), banner, 'no closing line in the banner')
+        self.assertFalse(self.clock_runs(sheet), 'the clock still runs after the marking')
+
+        self.leave(program, sheet, windows)
+        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE', 'ACIERTO', 'ACIERTO', 'ACIERTO'])
+        self.assertFolderUntouched(program)
+
+    def test_d_marking_at_once_reveals_every_row(self):
+        program = Program(self, minutes=5)
+        sheet, windows = self.open_sheet(program, by_keyboard=True)
+        self.x.click(*L.centre(sheet.control(L.SHEET_MARK)))
+        self.confirm(program, windows, 'Return')
+        shot = self.wait_for_rows(program, sheet, [L.PINK] * 3, 'marked')
+        self.assertRevealed(shot, sheet, revealed={1, 2, 3})
+        self.assertFalse(self.clock_runs(sheet), 'the clock still runs after the marking')
+
+        # Asked to leave, the student says No: the program goes on.
+        self.x.click(*L.centre(sheet.control(L.SHEET_LEAVE)))
+        self.confirm(program, windows, 'Escape')
+        time.sleep(1)
+        self.assertIsNone(program.proc.poll(), 'the program ended after No')
+        self.assertEqual(len(self.x.windows(TITLE)), 2)
+
+        self.leave(program, sheet, windows)
+        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE'])
+        self.assertFolderUntouched(program)
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
+    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
+    parser.add_argument('--artifacts', type=Path, required=True, help='where screenshots and logs are kept')
+    ARGS, rest = parser.parse_known_args()
+    shutil.rmtree(ARGS.artifacts, ignore_errors=True)
+    ARGS.artifacts.mkdir(parents=True)
+    unittest.main(argv=[sys.argv[0], '-v'] + rest)
+
+
+if __name__ == '__main__':
+    main()
