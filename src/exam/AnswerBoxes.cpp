@@ -65,6 +65,9 @@ void Form2::Text1_Click(int Index)
     // The first click of the exam has no row to leave.
     if (answerEntered)
         CheckAnswer();
+    // The check may have completed and marked the sheet: the grade line stays.
+    if (sheetMarked())
+        return;
     QLineEdit *box = rowMember(Text1, Index);
     if (box->text() == placeholder)
         box->setText(QString());
@@ -78,6 +81,10 @@ void Form2::Text1_KeyDown(int Index, int KeyCode, int)
 {
     using platform::skipOnError;
     const auto moveTo = [&](int row, float scroll) {
+        // A check that completed the sheet marked it: no row is entered any more,
+        // and the grade line in the banner stays.
+        if (sheetMarked())
+            return;
         skipOnError([&] { rowMember(Text1, row)->setFocus(Qt::OtherFocusReason); });
         highlightedRow = std::int16_t(Index);
         currentRow = std::int16_t(row);
@@ -101,6 +108,11 @@ void Form2::Text1_KeyDown(int Index, int KeyCode, int)
         if (box->text() == placeholder)
             box->setText(QString());
     });
+}
+
+bool Form2::sheetMarked() const
+{
+    return !Picture2->isEnabled();
 }
 
 void Form2::HighlightRow(int row)

@@ -113,6 +113,8 @@ private:
     void wireRow(int r);
     // Moves the sheet inside its viewport; a positive amount brings earlier rows into view (Scrolling.cpp).
     void scrollSheet(float twips);
+    // Marking disables the sheet for good.
+    bool sheetMarked() const;
 
     shell::Module1 &m_module1;
     platform::Services &m_services;

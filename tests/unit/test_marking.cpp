@@ -123,6 +123,34 @@ private Q_SLOTS:
         }
     }
 
+    // The answer that completes the sheet, left with Enter, Up or a click in another
+    // row: the grade line stays in the banner and nothing moves.
+    void completeSheetFromAnEarlierRow_data()
+    {
+        QTest::addColumn<int>("leaveBy");
+        QTest::addRow("enter") << int(Qt::Key_Return);
+        QTest::addRow("up") << int(Qt::Key_Up);
+        QTest::addRow("click") << 0;
+    }
+    void completeSheetFromAnEarlierRow()
+    {
+        QFETCH(int, leaveBy);
+        RunningExam exam(3);
+        exam.answer(1, RunningExam::key(1));
+        exam.answer(3, RunningExam::key(3));
+        exam.click(2);
+        exam.type(2, RunningExam::key(2));
+        const float top = exam.sheetTop();
+        if (leaveBy == 0)
+            exam.click(3);
+        else
+            exam.press(2, Qt::Key(leaveBy));
+        QVERIFY(exam.marked());
+        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(exam.sheetTop(), top);
+        QCOMPARE(exam.blueRows(), QList<int>{2});
+    }
+
     // What the last check of the current row does when the time runs out.
     void timeUp_data()
     {
