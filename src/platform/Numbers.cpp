@@ -131,7 +131,9 @@ double leadingNumber(QStringView text)
         if (expDigit)
             number.append(exponent);
     }
-    return std::strtod(number.constData(), nullptr);
+    // Not strtod: it reads in the desktop's locale, which a Qt program takes on, and
+    // there the decimal separator may be a comma. Out of range gives infinity or 0, as strtod does.
+    return QLocale::c().toDouble(QLatin1StringView(number));
 }
 
 double wholeNumber(QStringView text, const QLocale &locale)
@@ -156,6 +158,9 @@ double wholeNumber(QStringView text, const QLocale &locale)
             throw RuntimeError(RuntimeError::Overflow, text.toString());
         throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
     }
+    // The locale also reads the words "nan" and "inf", which are no numbers.
+    if (!std::isfinite(value))
+        throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
     return value;
 }
 

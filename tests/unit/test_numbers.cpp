@@ -2,11 +2,33 @@
 #include "platform/Numbers.h"
 #include "platform/RuntimeError.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 
 using platform::RuntimeError;
+
+namespace {
+
+// A Spanish numeric locale for the C library: installed, or made on the spot in `folder`.
+bool setCommaLocale(const QString &folder)
+{
+    const auto isComma = [] { return std::strcmp(std::localeconv()->decimal_point, ",") == 0; };
+    if (std::setlocale(LC_NUMERIC, "es_ES.UTF-8") && isComma())
+        return true;
+    QProcess::execute(QStringLiteral("localedef"),
+                      {QStringLiteral("-i"), QStringLiteral("es_ES"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                       folder + QStringLiteral("/es_ES.UTF-8")});
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    return std::setlocale(LC_NUMERIC, "es_ES.UTF-8") && isComma();
+}
+
+} // namespace
 
 class TestNumbers : public QObject
 {
@@ -41,6 +63,22 @@ private Q_SLOTS:
         QCOMPARE(platform::leadingNumber(text), value);
     }
 
+    // A Qt program takes on the desktop's locale, the C library's number reading included;
+    // on a Spanish desktop the C library's decimal separator is a comma.
+    void leadingNumberIgnoresTheDesktopLocale()
+    {
+        const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
+        QTemporaryDir generated;
+        if (!setCommaLocale(generated.path()))
+            QSKIP("no locale with a decimal comma can be set on this machine");
+        const double period = platform::leadingNumber(u"7.5");
+        const double comma = platform::leadingNumber(u"1,5");
+        qunsetenv("LOCPATH");
+        std::setlocale(LC_NUMERIC, previous.constData());
+        QCOMPARE(period, 7.5);
+        QCOMPARE(comma, 1.0);
+    }
+
     void wholeNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -56,6 +94,9 @@ private Q_SLOTS:
         QTest::addRow("only blanks") << "es_ES" << "   " << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("several lines") << "es_ES" << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("hex") << "es_ES" << "&H10" << 16.0 << 0;
+        QTest::addRow("not a number is no number") << "es_ES" << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("the word infinity") << "en_US" << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "en_US" << "1e400" << 0.0 << int(RuntimeError::Overflow);
     }
     void wholeNumber()
     {
