@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <limits>
+
 using platform::TwipRect;
 
 namespace {
@@ -135,6 +137,8 @@ void Form2::buildLayout()
     Text2[0]->setFocusPolicy(Qt::ClickFocus);
     Text2[0]->setTabChangesFocus(true);
     platform::setTextColour(Text2[0], Qt::black);
+    // White even when the marked sheet is disabled, so the revealed rows read as before.
+    platform::setBoxColour(Text2[0], Qt::white);
     platform::setTwipRect(Text2[0], {840, 600, 5895, 855});
     Text2[0]->hide();
 
@@ -142,7 +146,8 @@ void Form2::buildLayout()
     Text1[0]->setObjectName(QStringLiteral("Text1_0"));
     Text1[0]->setFont(platform::arialFont(18, true));
     Text1[0]->setAlignment(Qt::AlignCenter);
-    Text1[0]->setMaxLength(32767);
+    // No length limit: a key of any length can be typed, and written back by the marking.
+    Text1[0]->setMaxLength(std::numeric_limits<int>::max());
     platform::setBoxColour(Text1[0], QColor(0xFF, 0xC0, 0xFF));
     platform::setTextColour(Text1[0], Qt::black);
     platform::setTwipRect(Text1[0], {6840, 840, 3255, 555});

@@ -11,6 +11,8 @@ namespace platform {
 
 class AnimatedPicture : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit AnimatedPicture(QWidget *parent);
 

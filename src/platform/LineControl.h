@@ -7,6 +7,8 @@ namespace platform {
 
 class LineControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit LineControl(QWidget *parent);
 

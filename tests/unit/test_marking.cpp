@@ -81,6 +81,9 @@ private Q_SLOTS:
         QCOMPARE(exam.form.Text2[2]->palette().color(QPalette::Disabled, QPalette::Text), testing::red);
         QCOMPARE(exam.box(2)->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
         QCOMPARE(exam.box(2)->palette().color(QPalette::Disabled, QPalette::Base), testing::red);
+        // ... and the question boxes stay white, as painted on screen.
+        const QImage painted = exam.form.Text2[2]->viewport()->grab().toImage();
+        QCOMPARE(QColor(painted.pixel(painted.width() - 3, painted.height() - 3)), QColor(Qt::white));
     }
 
     void markButtonNo()
