@@ -159,7 +159,12 @@ void Form2::Command1_Click()
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
     Picture2->update();
 
-    skipOnError([this] { Command1->hide(); });
+    skipOnError([this] {
+        Command1->hide();
+        // The toolkit would hand the button's focus to the first answer box, where typing
+        // would fill a row that was never entered. Rows are entered by the student.
+        setFocus(Qt::OtherFocusReason);
+    });
     skipOnError([this] {
         Timer1->start();
         Timer2->start();

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -143,9 +144,12 @@ private Q_SLOTS:
         };
         const QColor before = onScreen(form.Picture2, QPoint(6840 / 15 + 20, (1840 + 840) / 15 + 10));
         QCOMPARE(before, QColor(Qt::white));
-        form.Command1_Click();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
         QCOMPARE(onScreen(form.Text1[2], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
         QCOMPARE(onScreen(form.Text1[1], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
+        // No answer box has the keys until the student enters a row.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(form.Text1[1]->text(), QStringLiteral("?"));
     }
 
     // Each member is a copy of its template: font, colours, alignment, how it takes input.
