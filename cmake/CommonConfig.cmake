@@ -8,6 +8,11 @@ if(TAVELIN_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tavelin_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+# libFuzzer steers by the coverage of the code under test, so all of it is instrumented;
+# only the fuzz targets link the fuzzer's own main (tests/fuzz).
+if(TAVELIN_FUZZ)
+    target_compile_options(tavelin_warnings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # The program's own code also keeps every text conversion explicit; tests, which are
 # full of literal texts, take the warnings alone.
