@@ -51,6 +51,15 @@ def lay_out(folder, program, data, minutes):
     return target
 
 
+def picture_colours(folder):
+    """The colours of the animated picture's global palette, apart from greys (R = B), which text edges share."""
+    data = (folder / 'gifs' / '6.gif').read_bytes()
+    size = 2 << (data[10] & 7) if data[10] & 0x80 else 0
+    palette = data[13:13 + 3 * size]
+    return {'#%02X%02X%02X' % tuple(palette[i:i + 3]) for i in range(0, len(palette), 3)
+            if palette[i] != palette[i + 2]}
+
+
 def snapshot(folder):
     """Every file and folder under `folder` with its size and modification time."""
     found = {}

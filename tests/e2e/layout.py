@@ -23,11 +23,17 @@ SHEET_VIEWPORT = (120, 720, 10215, 6495)
 SHEET_INICIO = (1800, 7320, 7095, 1095)
 SHEET_BANNER = (720, 7320, 9855, 975)
 SHEET_CLOCK = (1800, 120, 1335, 375)
+# The band at the foot that the animated picture crosses, as wide as the window.
+SHEET_FOOT = (0, 7200, 11385, 1215)
+# Twips the picture moves every quarter second in a 1-minute exam.
+PICTURE_STEP_1_MINUTE = 43
 SHEET_MARK = (10320, 0, 495, 615)
 SHEET_LEAVE = (10800, 0, 495, 615)
 SHEET_SCROLL_UP = (10320, 720, 975, 3375)
 SHEET_SCROLL_DOWN = (10320, 4080, 975, 3135)
 ROW_PITCH = 1000
+# The viewport's thin border, in pixels; the sheet lies inside it.
+VIEWPORT_BORDER = 1
 
 
 def pixels(twips):
@@ -80,7 +86,7 @@ class Sheet:
 
     def on_sheet(self, rect):
         """A control of the sheet, on the screen, cut to what the viewport shows; None when too little of it shows."""
-        viewport = self.control(SHEET_VIEWPORT)
+        viewport = inner(self.control(SHEET_VIEWPORT), VIEWPORT_BORDER)
         sheet = to_pixels((0, self.top, 1, 1), viewport[:2])
         x, y, w, h = to_pixels(rect, sheet[:2])
         top, bottom = max(y, viewport[1]), min(y + h, viewport[1] + viewport[3])

@@ -22,8 +22,10 @@ CUE_TONES = {
 WINDOW = RATE // 100
 
 
-def write_tone(path, frequency, seconds=0.15):
-    """A 16-bit mono PCM tone with 5 ms ramps, so that starting and stopping it makes no click."""
+def write_tone(path, frequency, seconds=0.3):
+    """A 16-bit mono PCM tone with 5 ms ramps, so that starting and stopping it makes no click.
+
+    Long enough to be heard although the sound server drops the last 30 to 120 ms of every cue the program plays."""
     count = int(RATE * seconds)
     ramp = RATE // 200
     samples = array.array('h', (

@@ -20,8 +20,8 @@ from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XServer, wait_until  # noqa: E
 ARGS = None
 TITLE = r'^Tavelin 1\.3 - '
 BOX_TITLE = r'^Tavelin$'
-# A cue is a tone of 150 ms: actions that start cues keep this far apart so that each is heard on its own.
-CUE_SPACING = 0.45
+# A cue is a tone of 300 ms: actions that start cues keep this far apart so that each is heard on its own.
+CUE_SPACING = 0.6
 
 
 class Program:
@@ -37,6 +37,7 @@ class Program:
         for relative in missing:
             (self.folder / relative).unlink()
         self.before = fixture.snapshot(self.folder)
+        self.picture_colours = fixture.picture_colours(self.folder)
         home = case.work / f'{self.name}-home'
         (home / 'runtime').mkdir(parents=True, mode=0o700)
         env = {**os.environ, **case.x.env, **case.sound.env, 'HOME': str(home),
@@ -45,6 +46,7 @@ class Program:
         self.shots = 0
         self._out = open(self.artifacts / 'program.log', 'wb')
         # Started from its own folder, as a person starts it by a double click there.
+        self.started = time.monotonic()
         self.proc = spawn([str(executable)], cwd=self.folder, env=env, stdout=self._out, stderr=subprocess.STDOUT)
         case.addCleanup(self.stop)
 
@@ -75,9 +77,14 @@ class Program:
     def keep(self, shot, label):
         self.shots += 1
         shot.save_png(self.artifacts / f'{self.shots:02d}-{label}.png')
+        with open(self.artifacts / 'steps.txt', 'a') as f:
+            f.write(f'{time.monotonic() - self.started:8.3f} s  {self.shots:02d}-{label}\n')
 
     def cues(self):
-        return [name for name, _, _ in self.recording.stop()]
+        heard = self.recording.stop()
+        with open(self.artifacts / 'cues.txt', 'w') as f:
+            f.writelines(f'{start:8.3f} s  {length * 1000:4.0f} ms  {name}\n' for name, start, length in heard)
+        return [name for name, _, _ in heard]
 
 
 class EndToEnd(unittest.TestCase):
@@ -238,6 +245,15 @@ class EndToEnd(unittest.TestCase):
         time.sleep(1.5)
         return self.x.shot().crop(rect) != before
 
+    def picture_left(self, program, sheet):
+        """The left edge of the animated picture on the screen, or None when it is not shown."""
+        x, y, w, h = sheet.control(L.SHEET_FOOT)
+        h = min(h, sheet.y + L.size_in_pixels(L.SHEET_SIZE)[1] - y)
+        shot = self.x.shot()
+        colours = program.picture_colours
+        xs = [cx for cx in range(x, x + w) for cy in range(y, y + h, 3) if shot.pixel(cx, cy) in colours]
+        return min(xs) if xs else None
+
     def assertRevealed(self, shot, sheet, revealed):
         """Rows revealed by the marking show their question in red and the key in white; the others neither."""
         for row in (1, 2, 3):
@@ -302,7 +318,17 @@ class EndToEnd(unittest.TestCase):
         self.scroll(sheet, L.SHEET_SCROLL_UP)
         shot = self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'scrolled-up')
         self.assertRevealed(shot, sheet, revealed=set())
-        self.assertLess(time.monotonic() - started, 55, 'too slow to finish before the time runs out')
+        self.assertLess(time.monotonic() - started, 45, 'too slow to finish before the time runs out')
+
+        # The animated picture crosses the foot of the window, by 43 twips every quarter second. Its frames differ
+        # in outline by a few pixels, so it is watched for long enough to make that small.
+        before, then = self.picture_left(program, sheet), time.monotonic()
+        time.sleep(10)
+        after, now = self.picture_left(program, sheet), time.monotonic()
+        self.assertIsNotNone(before, 'no animated picture')
+        expected = (now - then) * 4 * L.PICTURE_STEP_1_MINUTE / L.TWIPS_PER_PIXEL
+        self.assertLess(abs(after - before - expected), 0.25 * expected,
+                        f'the picture moved {after - before} pixels in {now - then:.1f} s')
 
         def marked():
             shot = self.x.shot()
@@ -312,6 +338,7 @@ class EndToEnd(unittest.TestCase):
         shot = self.wait_for_rows(program, sheet, [L.RED, L.GREEN, L.PINK], 'marked')
         self.assertRevealed(shot, sheet, revealed={1, 3})
         self.assertFalse(self.clock_runs(sheet), 'the clock still runs after the marking')
+        self.assertIsNone(self.picture_left(program, sheet), 'the animated picture is still shown')
 
         # The marked sheet takes no more answers.
         self.click_answer_box(sheet, 1)

@@ -139,8 +139,8 @@ class XServer:
         self.xdotool('type', '--delay', '60', text)
 
     def click(self, x, y):
-        self.xdotool('mousemove', '--sync', str(x), str(y))
-        self.xdotool('click', '1')
+        # Not --sync: it waits for the pointer to move, and stalls when it is already there.
+        self.xdotool('mousemove', str(x), str(y), 'click', '1')
 
     # Output
 
