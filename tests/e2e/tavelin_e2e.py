@@ -169,11 +169,13 @@ class EndToEnd(unittest.TestCase):
                 return None
             return last[0]
         try:
-            wait_until(f'the answer boxes to show {colours}', shows, timeout=10)
+            return wait_until(f'the answer boxes to show {colours}', shows, timeout=10)
+        except AssertionError:
+            self.assertRows(last[0], sheet, colours)  # tells which box shows what
+            raise
         finally:
-            program.keep(last[0], label)
-        self.assertRows(last[0], sheet, colours)
-        return last[0]
+            if last:
+                program.keep(last[0], label)
 
     # Steps a person takes
 
@@ -267,11 +269,10 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(self.ink(shot, answer, L.WHITE), 0, f'row {row} shows white text')
 
     def assertCues(self, program, expected):
-        """The cues heard, in order; the splash's CONTINUAR may be missing, since the set-up window's LIST cuts it
-        within milliseconds, often before any of it reaches the speaker."""
+        """The cues heard, in order, from the set-up window's LIST on. The splash's CONTINUAR before it may or may not
+        be heard: LIST cuts it within milliseconds, often before any of it reaches the speaker."""
         heard = program.cues()
-        self.assertEqual(expected[:2], ['CONTINUAR', 'LIST'])
-        self.assertIn(heard, (expected, expected[1:]), f'cues heard: {heard}')
+        self.assertIn(heard, (expected, ['CONTINUAR'] + expected), f'cues heard: {heard}')
 
     def assertFolderUntouched(self, program):
         self.assertEqual(fixture.snapshot(program.folder), program.before, 'the program changed its own folder')
@@ -292,7 +293,7 @@ class EndToEnd(unittest.TestCase):
         self.assertNotIn(box, self.x.windows(BOX_TITLE))
         self.assertIn('53', program.log())
         self.assertIn('No se encontró el archivo', program.log())
-        self.assertCues(program, ['CONTINUAR', 'LIST'])
+        self.assertCues(program, ['LIST'])
         self.assertFolderUntouched(program)
 
     def test_b_whole_exam_until_the_time_runs_out(self):
@@ -347,7 +348,7 @@ class EndToEnd(unittest.TestCase):
         self.assertRevealed(shot, sheet, revealed={1, 3})
 
         self.leave(program, sheet, windows)
-        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE', 'ERROR', 'ACIERTO',
+        self.assertCues(program, ['LIST', 'CONTINUAR', 'ADELANTE', 'ERROR', 'ACIERTO',
                                   'ARRIBAABAJO', 'ARRIBAABAJO', 'ARRIBAABAJO', 'ARRIBAABAJO', 'FINAL'])
         self.assertFolderUntouched(program)
 
@@ -377,7 +378,7 @@ class EndToEnd(unittest.TestCase):
         self.assertFalse(self.clock_runs(sheet), 'the clock still runs after the marking')
 
         self.leave(program, sheet, windows)
-        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE', 'ACIERTO', 'ACIERTO', 'ACIERTO'])
+        self.assertCues(program, ['LIST', 'CONTINUAR', 'ADELANTE', 'ACIERTO', 'ACIERTO', 'ACIERTO'])
         self.assertFolderUntouched(program)
 
     def test_d_marking_at_once_reveals_every_row(self):
@@ -397,7 +398,7 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(len(self.x.windows(TITLE)), 2)
 
         self.leave(program, sheet, windows)
-        self.assertCues(program, ['CONTINUAR', 'LIST', 'CONTINUAR', 'ADELANTE'])
+        self.assertCues(program, ['LIST', 'CONTINUAR', 'ADELANTE'])
         self.assertFolderUntouched(program)
 
 def main():
