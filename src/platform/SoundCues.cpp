@@ -2,8 +2,11 @@
 
 #include "Files.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
 
 namespace platform {
 namespace {
@@ -11,58 +14,74 @@ namespace {
 constexpr std::array allCues{Cue::Continuar, Cue::List,  Cue::Adelante, Cue::ArribaAbajo,
                              Cue::Acierto,   Cue::Error, Cue::Final};
 
+// The sound server stops a stream up to about a third of a second before the end of
+// what it was given; this much silence after each cue makes that loss fall on nothing.
+constexpr int tailMilliseconds = 400;
+
+QAudioFormat::SampleFormat sampleFormatOf(PcmSound::Sample sample)
+{
+    switch (sample) {
+    case PcmSound::Sample::UInt8: return QAudioFormat::UInt8;
+    case PcmSound::Sample::Int16: return QAudioFormat::Int16;
+    case PcmSound::Sample::Int32: return QAudioFormat::Int32;
+    case PcmSound::Sample::Float: return QAudioFormat::Float;
+    }
+    return QAudioFormat::Int16;
+}
+
+std::optional<PcmSound> withSilentTail(std::optional<PcmSound> sound)
+{
+    if (!sound)
+        return sound;
+    const qsizetype frames = qsizetype(sound->sampleRate) * tailMilliseconds / 1000;
+    // Unsigned 8-bit silence is the middle value, every other format's is zero.
+    const char silent = sound->sample == PcmSound::Sample::UInt8 ? char(0x80) : char(0);
+    sound->frames.append(QByteArray(frames * sound->bytesPerFrame(), silent));
+    return sound;
+}
+
+std::optional<PcmSound> readSound(const QByteArray &path)
+{
+    try {
+        return withSilentTail(parseWav(readWholeFile(path)));
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SoundCues::SoundCues(const Files &files, QObject *parent)
     : QObject(parent)
 {
-    auto makeEffect = [this](const QUrl &source) {
-        auto *effect = new QSoundEffect(this);
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect] { onStatusChanged(effect); });
-        effect->setSource(source);
-        return effect;
-    };
-    m_default = makeEffect(QUrl(QStringLiteral("qrc:/tavelin/default.wav")));
-    for (std::size_t i = 0; i < allCues.size(); ++i) {
-        const QByteArray path = files.resolve(cuePath(allCues[i]));
-        m_effects[i] = Files::isFile(path) ? makeEffect(QUrl::fromLocalFile(QString::fromLocal8Bit(path))) : nullptr;
-    }
+    QFile builtIn(QStringLiteral(":/tavelin/default.wav"));
+    if (builtIn.open(QIODevice::ReadOnly))
+        m_default = withSilentTail(parseWav(builtIn.readAll()));
+    for (std::size_t i = 0; i < allCues.size(); ++i)
+        m_sounds[i] = readSound(files.resolve(cuePath(allCues[i])));
 }
 
 void SoundCues::play(Cue cue)
 {
-    QSoundEffect *effect = m_effects[std::size_t(cue)];
-    if (!effect || effect->status() == QSoundEffect::Error)
-        effect = m_default;
-    start(effect);
-}
-
-void SoundCues::start(QSoundEffect *effect)
-{
-    if (m_playing && m_playing != effect)
+    const std::optional<PcmSound> &chosen = m_sounds[std::size_t(cue)] ? m_sounds[std::size_t(cue)] : m_default;
+    if (m_playing) {
         m_playing->stop();
-    m_playing = effect;
-    if (effect->status() == QSoundEffect::Ready) {
-        m_pending = nullptr;
-        effect->stop();
-        effect->play();
-    } else {
-        // Still loading: it starts as soon as it is ready.
-        m_pending = effect;
+        delete m_playing;
+        m_playing = nullptr;
     }
-}
-
-void SoundCues::onStatusChanged(QSoundEffect *effect)
-{
-    if (effect != m_pending)
+    if (!chosen)
         return;
-    if (effect->status() == QSoundEffect::Ready) {
-        m_pending = nullptr;
-        effect->play();
-    } else if (effect->status() == QSoundEffect::Error && effect != m_default) {
-        m_pending = nullptr;
-        start(m_default);
-    }
+
+    QAudioFormat format;
+    format.setSampleFormat(sampleFormatOf(chosen->sample));
+    format.setChannelCount(chosen->channels);
+    format.setSampleRate(chosen->sampleRate);
+    m_playing = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
+    // The buffer shares the cue's samples and goes with the sink.
+    auto *data = new QBuffer(m_playing);
+    data->setData(chosen->frames);
+    data->open(QIODevice::ReadOnly);
+    m_playing->start(data);
 }
 
 } // namespace platform

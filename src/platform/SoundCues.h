@@ -1,13 +1,15 @@
-// Sound cues through the desktop's sound server, each file loaded ahead so a cue starts at once.
+// Sound cues through the desktop's sound server, each file read ahead so a cue starts at once.
 #pragma once
 
 #include "Cues.h"
+#include "WavFile.h"
 
 #include <QObject>
 
 #include <array>
+#include <optional>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace platform {
 
@@ -21,13 +23,9 @@ public:
     void play(Cue cue) override;
 
 private:
-    void start(QSoundEffect *effect);
-    void onStatusChanged(QSoundEffect *effect);
-
-    std::array<QSoundEffect *, 7> m_effects{};
-    QSoundEffect *m_default = nullptr;
-    QSoundEffect *m_playing = nullptr;
-    QSoundEffect *m_pending = nullptr;
+    std::array<std::optional<PcmSound>, 7> m_sounds;
+    std::optional<PcmSound> m_default;
+    QAudioSink *m_playing = nullptr;
 };
 
 } // namespace platform
