@@ -5,6 +5,7 @@
 #include "platform/LineControl.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
+#include "shell/Branding.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -40,7 +41,7 @@ Form2::Form2(shell::Module1 &module1, platform::Services &services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_module1(module1), m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowIcon(QIcon(QStringLiteral(":/tavelin/icon.png")));
+    setWindowIcon(shell::programIcon());
     platform::setClientSizeTwips(this, 11385, 8460);
     platform::setBackground(this, Qt::white);
     buildLayout();
