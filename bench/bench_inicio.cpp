@@ -1,9 +1,9 @@
 // How long "Inicio" takes to lay out the rows of an exam sheet, and the memory the program peaks at.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "exam/Form2.h"
-#include "platform/DesktopServices.h"
-#include "shell/Module1.h"
+#include "ui/exam/Form2.h"
+#include "ui/platform/DesktopServices.h"
+#include "core/shell/Module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

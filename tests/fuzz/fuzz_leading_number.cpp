@@ -1,8 +1,8 @@
 // Fuzzes the leading-number rule against the C library's own reading of the same characters.
 #include "FuzzSupport.h"
 
-#include "platform/AnsiText.h"
-#include "platform/Numbers.h"
+#include "core/platform/AnsiText.h"
+#include "core/platform/Numbers.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Fuzzes the reading of the question files of a sheet, row after row through one holder.
 #include "FuzzSupport.h"
 
-#include "exam/QuestionFile.h"
+#include "core/exam/QuestionFile.h"
 
 #include <optional>
 

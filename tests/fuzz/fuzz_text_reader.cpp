@@ -1,9 +1,9 @@
 // Fuzzes the line reader and the code page: every line comes back as the rule cuts it, and reading always ends.
 #include "FuzzSupport.h"
 
-#include "platform/AnsiText.h"
-#include "platform/RuntimeError.h"
-#include "platform/TextReader.h"
+#include "core/platform/AnsiText.h"
+#include "core/platform/RuntimeError.h"
+#include "core/platform/TextReader.h"
 
 using platform::RuntimeError;
 using platform::TextReader;

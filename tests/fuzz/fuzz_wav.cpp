@@ -1,7 +1,7 @@
 // Fuzzes the reading of cue files: any bytes give a playable sound or none, never a bad one.
 #include "FuzzSupport.h"
 
-#include "platform/WavFile.h"
+#include "core/platform/WavFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

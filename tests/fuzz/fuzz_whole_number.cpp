@@ -1,9 +1,9 @@
 // Fuzzes the whole conversion in several locales, and the rounding into 16 and 32 bits.
 #include "FuzzSupport.h"
 
-#include "platform/AnsiText.h"
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/platform/AnsiText.h"
+#include "core/platform/Numbers.h"
+#include "core/platform/RuntimeError.h"
 
 #include <QLocale>
 

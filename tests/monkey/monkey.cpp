@@ -7,9 +7,9 @@
 // within a minute or an error box was shown; crashes and sanitizer reports stop it anyway.
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "exam/Form2.h"
-#include "platform/Application.h"
-#include "platform/RuntimeError.h"
+#include "ui/exam/Form2.h"
+#include "app/Application.h"
+#include "core/platform/RuntimeError.h"
 
 #include <QDir>
 #include <QDirIterator>

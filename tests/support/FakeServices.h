@@ -1,14 +1,14 @@
 // Recording stand-ins for the seams: what a test scripts and what it can look at afterwards.
 #pragma once
 
-#include "platform/Cues.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
-#include "platform/Process.h"
-#include "platform/RandomSource.h"
-#include "platform/RuntimeError.h"
-#include "platform/Screen.h"
-#include "platform/Services.h"
+#include "core/platform/Cues.h"
+#include "ui/platform/Dialogs.h"
+#include "core/platform/Files.h"
+#include "core/platform/Process.h"
+#include "core/platform/RandomSource.h"
+#include "core/platform/RuntimeError.h"
+#include "core/platform/Screen.h"
+#include "ui/platform/Services.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,8 +3,8 @@
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "shell/Module1.h"
-#include "shell/WindowFlow.h"
+#include "core/shell/Module1.h"
+#include "app/WindowFlow.h"
 
 namespace testing {
 

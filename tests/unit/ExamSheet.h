@@ -3,8 +3,8 @@
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "exam/Form2.h"
-#include "shell/Module1.h"
+#include "ui/exam/Form2.h"
+#include "core/shell/Module1.h"
 
 #include <memory>
 #include <vector>

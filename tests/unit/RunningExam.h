@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ExamSheet.h"
-#include "platform/Widgets.h"
+#include "ui/platform/Widgets.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The countdown clock and the progress animation, tick by tick.
 #include "RunningExam.h"
-#include "platform/AnimatedPicture.h"
+#include "ui/platform/AnimatedPicture.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The random draw: distinct list positions, repeats drawn again, the count lowered, the rule's end.
 #include "ExamSheet.h"
-#include "platform/DesktopServices.h"
-#include "platform/LineControl.h"
+#include "ui/platform/DesktopServices.h"
+#include "ui/platform/LineControl.h"
 
 #include <QTest>
 

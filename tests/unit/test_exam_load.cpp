@@ -1,8 +1,8 @@
 // Loading the exam sheet: its place, the clock figures, the top mark, the question folder and the reset state.
 #include "ExamSheet.h"
-#include "platform/AnimatedPicture.h"
-#include "platform/LineControl.h"
-#include "platform/Twips.h"
+#include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/LineControl.h"
+#include "ui/platform/Twips.h"
 
 #include <QDir>
 #include <QLabel>

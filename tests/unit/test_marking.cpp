@@ -1,6 +1,6 @@
 // Marking the exam: by the mark button, by a complete sheet and by the clock; what the marked sheet shows.
 #include "RunningExam.h"
-#include "platform/AnimatedPicture.h"
+#include "ui/platform/AnimatedPicture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The number rules: leading numbers, whole conversion, rounding and ranges, mark text.
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/platform/Numbers.h"
+#include "core/platform/RuntimeError.h"
 
 #include <QFile>
 #include <QProcess>

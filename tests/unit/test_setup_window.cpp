@@ -2,12 +2,12 @@
 #include "FakeServices.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "setup/Form1.h"
-#include "shell/Form4.h"
-#include "shell/Module1.h"
-#include "shell/WindowFlow.h"
+#include "ui/setup/Form1.h"
+#include "ui/shell/Form4.h"
+#include "core/shell/Module1.h"
+#include "app/WindowFlow.h"
 
-#include "exam/Form2.h"
+#include "ui/exam/Form2.h"
 
 #include <QComboBox>
 #include <QDir>

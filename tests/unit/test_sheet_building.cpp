@@ -1,8 +1,8 @@
 // "Inicio": the question files read into the rows, the rows' places and looks, the sheet's height, the start.
 #include "ExamSheet.h"
-#include "platform/AnimatedPicture.h"
-#include "platform/LineControl.h"
-#include "platform/Twips.h"
+#include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/LineControl.h"
+#include "ui/platform/Twips.h"
 
 #include <QFile>
 #include <QLabel>

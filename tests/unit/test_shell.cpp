@@ -2,12 +2,12 @@
 #include "FakeServices.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "platform/Twips.h"
-#include "setup/Form1.h"
-#include "shell/Centring.h"
-#include "shell/Form4.h"
-#include "shell/Module1.h"
-#include "shell/WindowFlow.h"
+#include "ui/platform/Twips.h"
+#include "ui/setup/Form1.h"
+#include "ui/shell/Centring.h"
+#include "ui/shell/Form4.h"
+#include "core/shell/Module1.h"
+#include "app/WindowFlow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // Reading the data files: Windows-1252 text, line ends, end of file, case-blind paths, listings.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "platform/AnsiText.h"
-#include "platform/Files.h"
-#include "platform/RuntimeError.h"
-#include "platform/TextReader.h"
+#include "core/platform/AnsiText.h"
+#include "core/platform/Files.h"
+#include "core/platform/RuntimeError.h"
+#include "core/platform/TextReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Reading the cue files: which WAV files play, and what reaches the sound server.
-#include "platform/WavFile.h"
+#include "core/platform/WavFile.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,0 +1,40 @@
+#include "app/Application.h"
+
+#include "ui/platform/ErrorPolicy.h"
+
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tavelin"));
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The interface is Spanish whatever the desktop's language, standard buttons included.
+    auto *translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const RuntimeError &error) {
+        if (m_services)
+            failWith(*m_services, error);
+    } catch (const std::exception &error) {
+        if (m_services)
+            failWith(*m_services, RuntimeError(RuntimeError::Internal, QString::fromLocal8Bit(error.what())));
+    }
+    std::fprintf(stderr, "Tavelin: unexpected failure\n");
+    std::_Exit(1);
+}
+
+} // namespace platform

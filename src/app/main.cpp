@@ -1,0 +1,26 @@
+// Tavelin: timed question-and-answer practice.
+#include "app/Application.h"
+#include "ui/platform/DesktopServices.h"
+#include "ui/platform/ErrorPolicy.h"
+#include "ui/platform/SoundCues.h"
+#include "core/shell/Module1.h"
+#include "app/WindowFlow.h"
+
+int main(int argc, char *argv[])
+{
+    platform::Application app(argc, argv);
+
+    platform::Files files(platform::Files::executableFolder());
+    platform::SoundCues cues(files);
+    platform::DesktopDialogs dialogs;
+    platform::DesktopScreen screen;
+    platform::ClockRandom random;
+    platform::DesktopProcess process;
+    platform::Services services{files, cues, dialogs, screen, random, process};
+    app.setServices(&services);
+
+    shell::Module1 module1;
+    shell::WindowFlow flow(module1, services);
+    flow.start();
+    return app.exec();
+}

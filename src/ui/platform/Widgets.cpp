@@ -1,0 +1,85 @@
+#include "ui/platform/Widgets.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace platform {
+
+QFont arialFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    // A disabled sheet keeps its colours: the marked rows must stay readable.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setBoxColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+QColor boxColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, QPalette::Base);
+}
+
+QColor textColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Active, QPalette::Text);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const TwipRect &rect, const QFont &font,
+                  const QColor &textColour)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    setTextColour(label, textColour);
+    setTwipRect(label, rect);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const TwipRect &rect, const QFont &font,
+                        const QColor &face)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setAutoDefault(true);
+    // A style sheet paints the face flat in exactly the colour asked for, whatever the style.
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; }"
+                                         "QPushButton:pressed { border-style: inset; }"
+                                         "QPushButton:focus { border-color: #000000; }")
+                              .arg(face.name(), face.darker(140).name()));
+    setTwipRect(button, rect);
+    return button;
+}
+
+} // namespace platform
