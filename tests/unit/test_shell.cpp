@@ -8,6 +8,7 @@
 #include "ui/shell/Form4.h"
 #include "core/shell/Module1.h"
 #include "app/WindowFlow.h"
+#include "core/Version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(), QList<QWidget *>{splash});
         QCOMPARE(splash->size(), QSize(461, 423));
         QCOMPARE(splash->pos(), QPoint((1024 - 461) / 2, (768 - 423) / 2));
-        QCOMPARE(splash->windowTitle().left(14), QStringLiteral("Tavelin 1.3 - "));
+        QVERIFY(splash->windowTitle().startsWith(QStringLiteral("Tavelin %1 - ").arg(QLatin1StringView(tavelin::version))));
         QCOMPARE(splash->Label1[0]->text(), QStringLiteral("Tavelin"));
         QCOMPARE(splash->Label1[1]->text(), QStringLiteral("800x600 resolución mínima"));
         QCOMPARE(splash->Command1->text(), QStringLiteral("CONTINUAR"));

@@ -1,5 +1,7 @@
 #include "ui/shell/Branding.h"
 
+#include "core/Version.h"
+
 namespace shell {
 
 QString makerContact()
@@ -9,7 +11,7 @@ QString makerContact()
 
 QString windowTitle()
 {
-    return QStringLiteral("Tavelin 1.3 - ") + makerContact();
+    return QStringLiteral("Tavelin ") + QLatin1StringView(tavelin::version) + QStringLiteral(" - ") + makerContact();
 }
 
 QIcon programIcon()
