@@ -81,7 +81,11 @@ def answer_right(screen, sheet, row, candidates):
 
 
 def main():
-    program = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "default" / "src" / "tavelin"
+    if len(sys.argv) > 1:
+        program = Path(sys.argv[1])
+    else:
+        built = [ROOT / "build" / "default" / "src" / folder / "tavelin" for folder in ("", "app")]
+        program = next((p for p in built if p.is_file()), built[0])
     OUT.mkdir(parents=True, exist_ok=True)
     work = Path(tempfile.mkdtemp(prefix="tavelin-shots-"))
     screen = sound = proc = None
