@@ -16,7 +16,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
-RESOURCES = ROOT / "src" / "resources"
+RESOURCES = ROOT / "src" / "ui" / "resources"
 
 
 # --------------------------------------------------------------------------
