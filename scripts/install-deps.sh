@@ -9,6 +9,8 @@ packages=(
     fonts-liberation qt6-translations-l10n libqt6multimedia6 qt6-qpa-plugins
     # test: a sound server to record the cues, a real X server to drive the windows
     pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
+    # test: a log of the files the program opens, to see what it reads at start-up
+    strace
 )
 
 missing=()
