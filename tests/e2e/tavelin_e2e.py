@@ -50,10 +50,10 @@ class Program:
         self.recording = case.sound.record(self.artifacts / 'sound.raw')
         self.shots = 0
         self._out = open(self.artifacts / 'program.log', 'wb')
-        # Started from its own folder, as a person starts it by a double click there.
         # Traced, every file opened is logged with the wall-clock time and the full path of what was opened.
         self.trace = self.artifacts.resolve() / 'opened.txt'
         tracer = ['strace', '-f', '-ttt', '-y', '-e', 'trace=open,openat,openat2,creat', '-o', str(self.trace)]
+        # Started from its own folder, as a person starts it by a double click there.
         self.started = time.monotonic()
         self.proc = spawn((tracer if traced else []) + [str(executable)], cwd=self.folder, env=env,
                           stdout=self._out, stderr=subprocess.STDOUT)
@@ -465,6 +465,7 @@ class EndToEnd(unittest.TestCase):
         self.x.key('Return')
         setup, _ = self.window(TITLE, L.size_in_pixels(L.SETUP_SIZE), known=[splash])
         self.wait_focus(setup)
+        time.sleep(CUE_SPACING)
         program.end_traced()
         self.assertEqual(self.opened_in_folder(program, before=pressed), [])
         # The trace does see the program's own files: the cue and the lists once "CONTINUAR" is pressed.
