@@ -11,6 +11,8 @@ packages=(
     pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
     # package: library dependencies of the .deb, and the checkers of the package, its menu entry and metainfo
     dpkg-dev lintian desktop-file-utils appstream
+    # test: a log of the files the program opens, to see what it reads at start-up
+    strace
 )
 
 missing=()

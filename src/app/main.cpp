@@ -2,7 +2,8 @@
 #include "app/Application.h"
 #include "ui/platform/DesktopServices.h"
 #include "ui/platform/ErrorPolicy.h"
-#include "ui/platform/SoundCues.h"
+#include "ui/platform/AudioSinkOutput.h"
+#include "core/platform/CuePlayer.h"
 #include "core/shell/Module1.h"
 #include "app/WindowFlow.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
     platform::Application app(argc, argv);
 
     platform::Files files(platform::Files::executableFolder());
-    platform::SoundCues cues(files);
+    platform::AudioSinkOutput speaker;
+    platform::CuePlayer cues(files, platform::builtInDefaultSound(), speaker);
     platform::DesktopDialogs dialogs;
     platform::DesktopScreen screen;
     platform::ClockRandom random;

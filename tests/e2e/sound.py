@@ -14,11 +14,14 @@ CUE_TONES = {
     'CONTINUAR': 400,
     'LIST': 600,
     'ADELANTE': 800,
-    'ARRIBAABAJO': 1000,
+    'ARRIBAABAJO': 1800,
     'ACIERTO': 1200,
     'ERROR': 1400,
     'FINAL': 1600,
 }
+# The sound built into the program, heard where a cue's file is missing or unplayable: a tone of 988 Hz, which a
+# 10 ms window cannot tell from 1000 Hz.
+HEARD_TONES = {**CUE_TONES, 'DEFAULT': 1000}
 WINDOW = RATE // 100
 
 
@@ -110,7 +113,7 @@ def window_tone(window):
     if energy < len(window) * 200.0 ** 2:
         return None
     best, best_share = None, 0.0
-    for name, frequency in CUE_TONES.items():
+    for name, frequency in HEARD_TONES.items():
         # Goertzel: the power of one frequency, as a share of the window's whole energy.
         coefficient = 2 * math.cos(2 * math.pi * frequency / RATE)
         s1 = s2 = 0.0

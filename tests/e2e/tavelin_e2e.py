@@ -1,7 +1,9 @@
 """End-to-end tests: the built program in a real X server, driven by key presses and clicks, judged by what the screen shows and what the speakers play."""
 import argparse
 import os
+import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -13,6 +15,7 @@ sys.dont_write_bytecode = True
 
 import fixture  # noqa: E402
 import layout as L  # noqa: E402
+import sound  # noqa: E402
 from processes import spawn  # noqa: E402
 from sound import SoundServer  # noqa: E402
 from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XServer, wait_until  # noqa: E402
@@ -27,7 +30,7 @@ CUE_SPACING = 0.6
 class Program:
     """One run of the program from a fixture folder, with its output kept for the report."""
 
-    def __init__(self, case, minutes, missing=()):
+    def __init__(self, case, minutes, missing=(), traced=False):
         self.case = case
         self.name = case.id().rsplit('.', 1)[-1]
         self.folder = case.work / self.name
@@ -41,13 +44,19 @@ class Program:
         home = case.work / f'{self.name}-home'
         (home / 'runtime').mkdir(parents=True, mode=0o700)
         env = {**os.environ, **case.x.env, **case.sound.env, 'HOME': str(home),
-               'XDG_RUNTIME_DIR': str(home / 'runtime'), 'LC_ALL': 'C.UTF-8', 'QT_QPA_PLATFORM': 'xcb'}
+               'XDG_RUNTIME_DIR': str(home / 'runtime'), 'LC_ALL': 'C.UTF-8', 'QT_QPA_PLATFORM': 'xcb',
+               # Without a session bus the program would start one that outlives it (and holds up a tracer).
+               'DBUS_SESSION_BUS_ADDRESS': 'disabled:'}
         self.recording = case.sound.record(self.artifacts / 'sound.raw')
         self.shots = 0
         self._out = open(self.artifacts / 'program.log', 'wb')
+        # Traced, every file opened is logged with the wall-clock time and the full path of what was opened.
+        self.trace = self.artifacts.resolve() / 'opened.txt'
+        tracer = ['strace', '-f', '-ttt', '-y', '-e', 'trace=open,openat,openat2,creat', '-o', str(self.trace)]
         # Started from its own folder, as a person starts it by a double click there.
         self.started = time.monotonic()
-        self.proc = spawn([str(executable)], cwd=self.folder, env=env, stdout=self._out, stderr=subprocess.STDOUT)
+        self.proc = spawn((tracer if traced else []) + [str(executable)], cwd=self.folder, env=env,
+                          stdout=self._out, stderr=subprocess.STDOUT)
         case.addCleanup(self.stop)
 
     def stop(self):
@@ -56,6 +65,13 @@ class Program:
             self.proc.wait()
         self.recording.discard()
         self._out.close()
+
+    def end_traced(self):
+        """Ends the traced program (there is no window manager to close its windows); the tracer ends with it."""
+        children = Path(f'/proc/{self.proc.pid}/task/{self.proc.pid}/children').read_text().split()
+        for child in children:
+            os.kill(int(child), signal.SIGTERM)
+        self.wait_exit()
 
     def wait_exit(self, timeout=15):
         try:
@@ -274,6 +290,19 @@ class EndToEnd(unittest.TestCase):
         heard = program.cues()
         self.assertIn(heard, (expected, ['CONTINUAR'] + expected), f'cues heard: {heard}')
 
+    def opened_in_folder(self, program, before):
+        """The files and folders under the program's folder that the traced program opened before a wall-clock time."""
+        folder = os.path.realpath(program.folder)
+        found = []
+        for line in program.trace.read_text(errors='replace').splitlines():
+            # "1234 1700000000.123456 openat(AT_FDCWD</dir>, "name", O_RDONLY) = 3</dir/name>"
+            match = re.match(r'\d+\s+(\d+\.\d+)\s+\w+\(.*\)\s+=\s+\d+<(.*)>$', line)
+            if match and float(match.group(1)) < before:
+                path = match.group(2)
+                if path == folder or path.startswith(folder + '/'):
+                    found.append(os.path.relpath(path, folder))
+        return found
+
     def assertFolderUntouched(self, program):
         self.assertEqual(fixture.snapshot(program.folder), program.before, 'the program changed its own folder')
 
@@ -400,6 +429,52 @@ class EndToEnd(unittest.TestCase):
         self.leave(program, sheet, windows)
         self.assertCues(program, ['LIST', 'CONTINUAR', 'ADELANTE'])
         self.assertFolderUntouched(program)
+
+    def test_e_a_cue_file_changed_while_running_is_heard_as_it_is_now(self):
+        program = Program(self, minutes=5)
+        sounds = program.folder / 'sonidos'
+        splash, _ = self.window(TITLE, L.size_in_pixels(L.SPLASH_SIZE))
+        self.wait_focus(splash)
+        self.x.key('Return')
+        setup, _ = self.window(TITLE, L.size_in_pixels(L.SETUP_SIZE), known=[splash])
+        self.wait_focus(setup)
+        time.sleep(CUE_SPACING)
+        # Overwritten in place, as a copy over the old file writes it.
+        sound.write_tone(sounds / 'CONTINUAR.WAV', sound.CUE_TONES['FINAL'])
+        self.x.key('Return')
+        exam, geometry = self.window(BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        sheet = L.Sheet(geometry)
+        time.sleep(CUE_SPACING)
+        (sounds / 'ADELANTE.WAV').unlink()
+        self.x.click(*L.centre(sheet.control(L.SHEET_INICIO)))
+        self.wait_for_rows(program, sheet, [L.PINK] * 3, 'started')
+        time.sleep(CUE_SPACING)
+        # A new file moved over the old one, as an editor saves it.
+        sound.write_tone(sounds / 'new.tmp', sound.CUE_TONES['ERROR'])
+        os.replace(sounds / 'new.tmp', sounds / 'ARRIBAABAJO.WAV')
+        self.scroll(sheet, L.SHEET_SCROLL_UP)
+        self.leave(program, sheet, [splash, setup, exam])
+        self.assertCues(program, ['LIST', 'FINAL', 'DEFAULT', 'ERROR'])
+
+    def test_f_nothing_in_the_program_folder_is_opened_before_continuar(self):
+        program = Program(self, minutes=5, traced=True)
+        splash, _ = self.window(TITLE, L.size_in_pixels(L.SPLASH_SIZE))
+        self.wait_focus(splash)
+        time.sleep(1)  # whatever the splash does once it is shown, too
+        pressed = time.time()
+        self.x.key('Return')
+        setup, _ = self.window(TITLE, L.size_in_pixels(L.SETUP_SIZE), known=[splash])
+        self.wait_focus(setup)
+        time.sleep(CUE_SPACING)
+        program.end_traced()
+        self.assertEqual(self.opened_in_folder(program, before=pressed), [])
+        # The trace does see the program's own files: the cue and the lists once "CONTINUAR" is pressed.
+        opened = [name.lower() for name in self.opened_in_folder(program, before=time.time())]
+        for name in ('sonidos/continuar.wav', 'sonidos/list.wav', 'configuracion/tiempo.txt'):
+            self.assertIn(name, opened)
+        self.assertCues(program, ['LIST'])
+        self.assertFolderUntouched(program)
+
 
 def main():
     global ARGS
