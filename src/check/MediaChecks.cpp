@@ -3,7 +3,7 @@
 #include "core/platform/WavFile.h"
 
 #include <QBuffer>
-#include <QMovie>
+#include <QImageReader>
 
 namespace check {
 
@@ -39,12 +39,14 @@ Findings checkPicture(const QString &file, const std::optional<QByteArray> &byte
     QByteArray data = *bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QMovie movie(&buffer, QByteArray());
-    if (!movie.isValid() || !movie.jumpToFrame(0))
+    // The exam sheet's animation reads its frames through this same reader.
+    QImageReader reader(&buffer, QByteArray());
+    const int frames = reader.imageCount();
+    if (reader.read().isNull())
         return {{file, 0, QStringLiteral("unreadable-picture"),
                  QStringLiteral("no es una imagen que el programa sepa leer: el examen no mostraría la animación. "
                                 "Guárdela como GIF animado.")}};
-    if (movie.frameCount() < 2)
+    if (frames < 2)
         return {{file, 0, QStringLiteral("not-animated"),
                  QStringLiteral("es una imagen fija: cruzaría el pie de la hoja sin moverse. Use un GIF animado.")}};
     return {};
