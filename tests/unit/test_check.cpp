@@ -483,7 +483,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(at(folder, group + QStringLiteral(".x-utf16.txt.orig"))));
         // Nothing else was touched, and no temporary file is left.
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral("q01.txt"))),
-                 question(QStringLiteral("Banner 01"), QStringLiteral("Question 01?"), QStringLiteral("A01")));
+                 QByteArray("Pregunta 01\r\nBanner 01\r\nQuestion 01?\r\nA01\r\n"));
         QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".orig")).size(), 4);
         QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 4);
 
