@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace check {
@@ -46,6 +47,7 @@ private:
 
     std::optional<LargestGroup> checkGroups();
     int checkGroup(const platform::DirEntry &group);
+    int checkGroupFiles(const platform::DirEntry &group);
     void checkLists(const std::optional<LargestGroup> &largest);
     void checkMedia();
 
@@ -138,6 +140,19 @@ std::optional<LargestGroup> Checking::checkGroups()
 }
 
 int Checking::checkGroup(const platform::DirEntry &group)
+{
+    // A group's findings read file by file, in the order the folder lists them.
+    const std::size_t first = m_report.findings.size();
+    const int files = checkGroupFiles(group);
+    std::stable_sort(m_report.findings.begin() + std::ptrdiff_t(first), m_report.findings.end(),
+                     [](const Finding &a, const Finding &b) {
+                         const int byName = a.file.compare(b.file, Qt::CaseInsensitive);
+                         return byName != 0 ? byName < 0 : a.line < b.line;
+                     });
+    return files;
+}
+
+int Checking::checkGroupFiles(const platform::DirEntry &group)
 {
     for (const OddEntry &odd : oddEntries(group.path))
         add(name(odd.path), 0, QStringLiteral("not-a-file"),
