@@ -31,7 +31,8 @@ std::optional<QStringList> readList(const QString &file, const std::optional<QBy
     const TextShape shape = shapeOf(*bytes);
     const Findings text = checkTextShape(file, *bytes, shape);
     findings.insert(findings.end(), text.begin(), text.end());
-    if (bytes->isEmpty()) {
+    // A file of nothing but a byte-order mark is as empty once it is mended.
+    if (shape.intended.isEmpty()) {
         findings.push_back({file, 0, QStringLiteral("empty"),
                             QStringLiteral("está vacío: el programa se detendría al abrir la ventana de elección "
                                            "(lectura más allá del final). Escriba al menos una línea.")});
