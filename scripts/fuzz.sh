@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-300}
-targets=(fuzz_text_reader fuzz_leading_number fuzz_whole_number fuzz_question_file)
+targets=(fuzz_text_reader fuzz_leading_number fuzz_whole_number fuzz_question_file fuzz_wav fuzz_check_files)
 
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null

@@ -10,5 +10,7 @@ namespace setup {
 // InputPastEndOfFile; a missing one with FileNotFound. Nothing is trimmed and a blank
 // line gives an empty entry.
 QStringList readConfigList(const QByteArray &path);
+// The same reading of a file's bytes already in memory.
+QStringList readConfigLines(const QByteArray &bytes);
 
 } // namespace setup

@@ -66,8 +66,9 @@ void Form2::buildLayout()
     Label10[1] = platform::makeLabel(this, QStringLiteral("Label10_1"), {5520, 120, 1335, 375}, bar, navy);
     Label10[1]->setText(QStringLiteral("NOTA"));
     Label9[1] = platform::makeLabel(this, QStringLiteral("Label9_1"), {6720, 120, 3615, 375}, bar, navy);
-    Label3 = platform::makeLabel(this, QStringLiteral("Label3"), {720, 7320, 9855, 975},
-                                 platform::arialFont(36, true), QColor(0x80, 0x00, 0x80));
+    constexpr exam::TwipBox banner = exam::bannerLabel;
+    Label3 = platform::makeLabel(this, QStringLiteral("Label3"), {banner.left, banner.top, banner.width, banner.height},
+                                 platform::arialFont(exam::bannerPoints, exam::bannerBold), QColor(0x80, 0x00, 0x80));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Command4 = makePictureButton(this, QStringLiteral("Command4"), {10320, 0, 495, 615}, palette().color(QPalette::Button),
@@ -130,7 +131,7 @@ void Form2::buildLayout()
 
     Text2[0] = new QPlainTextEdit(Picture2);
     Text2[0]->setObjectName(QStringLiteral("Text2_0"));
-    Text2[0]->setFont(platform::arialFont(12, false));
+    Text2[0]->setFont(platform::arialFont(exam::questionPoints, exam::questionBold));
     Text2[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text2[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,7 +141,8 @@ void Form2::buildLayout()
     platform::setTextColour(Text2[0], Qt::black);
     // White even when the marked sheet is disabled, so the revealed rows read as before.
     platform::setBoxColour(Text2[0], Qt::white);
-    platform::setTwipRect(Text2[0], {840, 600, 5895, 855});
+    constexpr exam::TwipBox question = exam::questionBox;
+    platform::setTwipRect(Text2[0], {question.left, question.top, question.width, question.height});
     Text2[0]->hide();
 
     Text1[0] = new QLineEdit(Picture2);

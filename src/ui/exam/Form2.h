@@ -1,6 +1,7 @@
 // The exam sheet: the rows of drawn questions, the clock, the running mark and the final marking.
 #pragma once
 
+#include "core/exam/SheetMetrics.h"
 #include "core/platform/FileList.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ class Form2 : public QWidget
 {
 public:
     // Row 0 of every row family is the hidden template; rows 1 to maxRows are the sheet.
-    static constexpr int maxRows = 1000;
+    static constexpr int maxRows = exam::maxRows;
     template <typename T>
     using PerRow = std::array<T, maxRows + 1>;
 

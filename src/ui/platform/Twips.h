@@ -1,14 +1,14 @@
 // Positions and sizes in twips, the unit of the window layouts; pixels only at the toolkit.
 #pragma once
 
+#include "core/platform/TwipUnits.h"
+
 #include <QRect>
 #include <QSize>
 
 class QWidget;
 
 namespace platform {
-
-inline constexpr int twipsPerPixel = 15;
 
 struct TwipRect
 {

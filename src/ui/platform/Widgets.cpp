@@ -1,5 +1,7 @@
 #include "ui/platform/Widgets.h"
 
+#include "core/exam/SheetMetrics.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -8,7 +10,7 @@ namespace platform {
 
 QFont arialFont(double points, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(exam::fontFamily));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

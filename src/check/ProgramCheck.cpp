@@ -1,0 +1,225 @@
+#include "check/ProgramCheck.h"
+
+#include "check/ConfigChecks.h"
+#include "check/FolderEntries.h"
+#include "check/MediaChecks.h"
+#include "check/QuestionChecks.h"
+#include "core/platform/Cues.h"
+#include "core/platform/Files.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace check {
+namespace {
+
+constexpr std::array allCues{platform::Cue::Continuar, platform::Cue::List,  platform::Cue::Adelante,
+                             platform::Cue::ArribaAbajo, platform::Cue::Acierto, platform::Cue::Error,
+                             platform::Cue::Final};
+
+class Checking
+{
+public:
+    Checking(const QByteArray &programFolder, const TextFit *fit)
+        : m_files(programFolder), m_fit(fit)
+    {
+    }
+
+    ProgramReport run();
+
+private:
+    QString name(const QByteArray &path) const { return relativeName(m_files.programFolder(), path); }
+    // A file's bytes, or nothing when it is missing; a file that is there but cannot be
+    // read is a finding of its own.
+    std::optional<QByteArray> bytesOf(const QByteArray &path);
+    // The name as written, under the program folder, when nothing of that name is there.
+    QString expectedName(QStringView backslashPath) const;
+    void add(const QString &file, int line, const QString &kind, const QString &message)
+    {
+        m_report.findings.push_back({file, line, kind, message});
+    }
+    void addAll(const Findings &findings)
+    {
+        m_report.findings.insert(m_report.findings.end(), findings.begin(), findings.end());
+    }
+
+    std::optional<LargestGroup> checkGroups();
+    int checkGroup(const platform::DirEntry &group);
+    int checkGroupFiles(const platform::DirEntry &group);
+    void checkLists(const std::optional<LargestGroup> &largest);
+    void checkMedia();
+
+    platform::Files m_files;
+    const TextFit *m_fit;
+    ProgramReport m_report;
+};
+
+std::optional<QByteArray> Checking::bytesOf(const QByteArray &path)
+{
+    if (!platform::Files::isFile(path))
+        return std::nullopt;
+    try {
+        return platform::readWholeFile(path);
+    } catch (const std::exception &) {
+        add(name(path), 0, QStringLiteral("unreadable"),
+            QStringLiteral("no se puede leer: compruebe sus permisos."));
+        return std::nullopt;
+    }
+}
+
+QString Checking::expectedName(QStringView backslashPath) const
+{
+    return backslashPath.toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+ProgramReport Checking::run()
+{
+    if (!canList(m_files.programFolder())) {
+        m_report.readable = false;
+        return m_report;
+    }
+    const std::optional<LargestGroup> largest = checkGroups();
+    checkLists(largest);
+    checkMedia();
+    return m_report;
+}
+
+std::optional<LargestGroup> Checking::checkGroups()
+{
+    const QByteArray folder = m_files.resolve(u"\\Preguntas");
+    if (!platform::Files::isFolder(folder)) {
+        add(expectedName(u"\\Preguntas"), 0, QStringLiteral("missing"),
+            QStringLiteral("no existe: el programa se detendría al abrir la ventana de elección (ruta no "
+                           "encontrada). Cree la carpeta con una subcarpeta por grupo de preguntas."));
+        return std::nullopt;
+    }
+    std::vector<platform::DirEntry> groups;
+    try {
+        groups = platform::Files::subfolders(folder);
+    } catch (const std::exception &) {
+        add(name(folder), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
+        return std::nullopt;
+    }
+    if (groups.empty())
+        add(name(folder), 0, QStringLiteral("no-groups"),
+            QStringLiteral("no tiene ninguna carpeta de grupo: el programa se detendría al abrir la ventana de "
+                           "elección (índice no válido). Cree una subcarpeta por grupo de preguntas."));
+
+    for (const platform::DirEntry &stray : platform::Files::plainFiles(folder))
+        add(name(stray.path), 0, QStringLiteral("outside-group"),
+            QStringLiteral("está fuera de las carpetas de grupo y el programa no lo usa: muévalo a la carpeta de su "
+                           "grupo."));
+
+    // The list shows each group by its name as read; two that read the same cannot be told apart.
+    QHash<QString, QString> shown;
+    std::optional<LargestGroup> largest;
+    for (const platform::DirEntry &group : groups) {
+        const QByteArray raw = group.path.mid(group.path.lastIndexOf('/') + 1);
+        if (platform::displayName(raw).toUtf8() != raw)
+            add(name(group.path), 0, QStringLiteral("group-name-not-utf8"),
+                QStringLiteral("el nombre de la carpeta no está escrito en UTF-8 (viene de otro sistema) y el "
+                               "programa lo muestra como «%1»: cámbiele el nombre en este equipo.")
+                    .arg(group.name));
+        const QString key = group.name.normalized(QString::NormalizationForm_C);
+        const auto same = shown.constFind(key);
+        if (same != shown.constEnd())
+            add(name(group.path), 0, QStringLiteral("group-names-alike"),
+                QStringLiteral("en la lista de grupos se ve igual que %1 y el alumno no podría distinguirlos: "
+                               "cambie el nombre de una de las dos carpetas.")
+                    .arg(*same));
+        else
+            shown.insert(key, name(group.path));
+
+        const int files = checkGroup(group);
+        if (!largest || files > largest->files)
+            largest = LargestGroup{group.name, files};
+    }
+    return largest;
+}
+
+int Checking::checkGroup(const platform::DirEntry &group)
+{
+    // A group's findings read file by file, in the order the folder lists them.
+    const std::size_t first = m_report.findings.size();
+    const int files = checkGroupFiles(group);
+    std::stable_sort(m_report.findings.begin() + std::ptrdiff_t(first), m_report.findings.end(),
+                     [](const Finding &a, const Finding &b) {
+                         const int byName = a.file.compare(b.file, Qt::CaseInsensitive);
+                         return byName != 0 ? byName < 0 : a.line < b.line;
+                     });
+    return files;
+}
+
+int Checking::checkGroupFiles(const platform::DirEntry &group)
+{
+    for (const OddEntry &odd : oddEntries(group.path))
+        add(name(odd.path), 0, QStringLiteral("not-a-file"),
+            QStringLiteral("es %1, no un archivo de pregunta: el programa no lo usa. Sáquelo de la carpeta del grupo.")
+                .arg(odd.what));
+
+    std::vector<platform::DirEntry> files;
+    try {
+        files = platform::Files::plainFiles(group.path);
+    } catch (const std::exception &) {
+        add(name(group.path), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
+        return 0;
+    }
+    if (files.empty())
+        add(name(group.path), 0, QStringLiteral("empty-group"),
+            QStringLiteral("el grupo no tiene ningún archivo de pregunta: un examen de este grupo saldría sin filas. "
+                           "Añada preguntas o borre la carpeta."));
+
+    std::vector<QuestionRead> reads;
+    for (const platform::DirEntry &file : files) {
+        const std::optional<QByteArray> bytes = bytesOf(file.path);
+        if (!bytes)
+            continue;
+        m_report.textFiles.push_back(file.path);
+        QuestionRead read;
+        addAll(checkQuestionFile(name(file.path), *bytes, m_fit, &read));
+        reads.push_back(read);
+    }
+    addAll(checkRepeats(reads));
+    return int(files.size());
+}
+
+void Checking::checkLists(const std::optional<LargestGroup> &largest)
+{
+    const auto list = [this](QStringView backslashPath) {
+        const QByteArray path = m_files.resolve(backslashPath);
+        std::optional<QByteArray> bytes = bytesOf(path);
+        if (bytes)
+            m_report.textFiles.push_back(path);
+        const QString file = bytes ? name(path) : expectedName(backslashPath);
+        return std::pair{file, bytes};
+    };
+    const auto [minutesFile, minutes] = list(u"\\configuracion\\tiempo.txt");
+    addAll(checkMinutesList(minutesFile, minutes));
+    const auto [countFile, counts] = list(u"\\configuracion\\preguntas.txt");
+    addAll(checkCountList(countFile, counts, largest));
+    const auto [topMarkFile, topMark] = list(u"\\configuracion\\notamasalta.txt");
+    addAll(checkTopMark(topMarkFile, topMark));
+}
+
+void Checking::checkMedia()
+{
+    for (const platform::Cue cue : allCues) {
+        const QByteArray path = m_files.resolve(platform::cuePath(cue));
+        const std::optional<QByteArray> bytes = bytesOf(path);
+        addAll(checkCue(bytes ? name(path) : expectedName(platform::cuePath(cue)), bytes));
+    }
+    const QByteArray picture = m_files.resolve(u"\\gifs\\6.gif");
+    const std::optional<QByteArray> bytes = bytesOf(picture);
+    addAll(checkPicture(bytes ? name(picture) : expectedName(u"\\gifs\\6.gif"), bytes));
+}
+
+} // namespace
+
+ProgramReport checkProgramFolder(const QByteArray &programFolder, const TextFit *fit)
+{
+    return Checking(programFolder, fit).run();
+}
+
+} // namespace check

@@ -1,0 +1,17 @@
+// How the findings and the mendings are written out: lines for people, JSON for other tools.
+#pragma once
+
+#include "check/Finding.h"
+#include "check/Mending.h"
+
+#include <QByteArray>
+
+namespace check {
+
+// One line a finding, "file:line: message", then a closing line with the count.
+QString textReport(const Findings &findings);
+// One line a mended file.
+QString textMends(const QByteArray &programFolder, const std::vector<Mend> &mends);
+QByteArray jsonReport(const QByteArray &programFolder, const Findings &findings, const std::vector<Mend> &mends);
+
+} // namespace check
