@@ -9,6 +9,8 @@ packages=(
     fonts-liberation qt6-translations-l10n libqt6multimedia6 qt6-qpa-plugins
     # test: a sound server to record the cues, a real X server to drive the windows
     pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
+    # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it
+    at-spi2-core dbus-daemon dbus-x11 python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()
