@@ -25,10 +25,13 @@ void setName(QWidget *widget, const QString &name)
         widget->setAccessibleName(name);
 }
 
+// A screen reader speaks a new description of the control it is on.
 void setDescription(QWidget *widget, const QString &description)
 {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
+    if (widget->accessibleDescription() == description)
+        return;
+    widget->setAccessibleDescription(description);
+    platform::tellScreenReader(widget, QAccessible::DescriptionChanged);
 }
 
 QString count(int n, const QString &one, const QString &many)

@@ -11,6 +11,12 @@ namespace {
 
 constexpr const char *roleProperty = "tavelinAccessibleRole";
 
+ScreenReaderListener &listener()
+{
+    static ScreenReaderListener news;
+    return news;
+}
+
 QAccessibleInterface *ownRole(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -22,6 +28,19 @@ QAccessibleInterface *ownRole(const QString &, QObject *object)
 }
 
 } // namespace
+
+void tellScreenReader(QObject *object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+    if (listener())
+        listener()(object, change);
+}
+
+void listenToScreenReaderNews(ScreenReaderListener news)
+{
+    listener() = std::move(news);
+}
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {

@@ -19,8 +19,7 @@ void Announcer::say(const QString &message)
 {
     setAccessibleName(message);
     // A screen reader speaks a notification when it shows; the same words said twice are news twice.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    tellScreenReader(this, QAccessible::ObjectShow);
 }
 
 } // namespace platform
