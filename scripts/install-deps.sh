@@ -10,7 +10,7 @@ packages=(
     # test: a sound server to record the cues, a real X server to drive the windows
     pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
     # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it
-    at-spi2-core dbus-daemon dbus-x11 python3-pyatspi gir1.2-atspi-2.0 python3-gi
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()
