@@ -13,6 +13,8 @@ packages=(
     dpkg-dev lintian desktop-file-utils appstream
     # test: a log of the files the program opens, to see what it reads at start-up
     strace
+    # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -6,12 +6,11 @@ import subprocess
 _PR_SET_PDEATHSIG = 1
 
 
-def _die_with_parent():
-    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
-
-
-def spawn(args, **options):
-    return subprocess.Popen(args, preexec_fn=_die_with_parent, **options)
+def spawn(args, die_signal=signal.SIGKILL, **options):
+    """Starts a child that gets `die_signal` when the suite ends; SIGTERM lets it take its own children down."""
+    def die_with_parent():
+        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, die_signal)
+    return subprocess.Popen(args, preexec_fn=die_with_parent, **options)
 
 
 def end(proc):

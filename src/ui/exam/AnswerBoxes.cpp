@@ -2,6 +2,7 @@
 #include "ui/exam/Form2.h"
 
 #include "ui/exam/Rows.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Widgets.h"
 #include "core/shell/Module1.h"
@@ -121,6 +122,7 @@ void Form2::HighlightRow(int row)
     platform::setTextColour(rowMember(Label1, row), blue);
     platform::setTextColour(rowMember(Text2, row), blue);
     Label3->setText(bannerText.at(std::size_t(row)));
+    platform::showWholeText(Label3);
     if (highlightedRow != row) {
         platform::setTextColour(rowMember(Label1, highlightedRow), Qt::black);
         platform::setTextColour(rowMember(Text2, highlightedRow), Qt::black);

@@ -1,6 +1,7 @@
 // The countdown clock and the progress animation.
 #include "ui/exam/Form2.h"
 
+#include "ui/exam/RowAccessibility.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "core/platform/Cues.h"
 #include "ui/platform/ErrorPolicy.h"
@@ -17,10 +18,12 @@ void Form2::Timer1_Timer()
         const QString shown = QString::number(secondsLeft / 60) + QStringLiteral(" : ") + QString::number(secondsLeft % 60);
         if (secondsLeft != 0) {
             Label8[1]->setText(shown);
+            exam::describeClock(Label8[1], secondsLeft);
             --secondsLeft;
         } else {
             m_services.cues.play(platform::Cue::Final);
             Label8[1]->setText(shown);
+            exam::describeClock(Label8[1], secondsLeft);
             MarkExamTimeUp();
         }
     });

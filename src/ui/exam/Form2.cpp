@@ -1,12 +1,14 @@
 // The exam sheet's controls, as they stand when the window is made.
 #include "ui/exam/Form2.h"
 
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
 #include "ui/shell/Branding.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,15 +25,19 @@ namespace {
 const QColor navy(0x00, 0x00, 0x80);
 const QColor green(0x00, 0xC0, 0x00);
 
+// A picture says nothing to a screen reader: `spoken` says what the button does.
 QPushButton *makePictureButton(QWidget *parent, const QString &name, const TwipRect &rect, const QColor &face,
-                               const QString &picture)
+                               const QString &picture, const QString &spoken)
 {
     QPushButton *button = platform::makeButton(parent, name, rect, platform::arialFont(8, false), face);
     const QPixmap pixmap(picture);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and pressed by Space, so that the keyboard does all the mouse does; a
+    // click leaves the focus where it was, in the answer box.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(spoken);
     return button;
 }
 
@@ -44,6 +50,8 @@ Form2::Form2(shell::Module1 &module1, platform::Services &services)
     setWindowIcon(shell::programIcon());
     platform::setClientSizeTwips(this, 11385, 8460);
     platform::setBackground(this, Qt::white);
+    // No title to read out: the sheet is named for the screen reader.
+    platform::describeWindow(this, QStringLiteral("Hoja de examen"));
     buildLayout();
     connectHandlers();
 }
@@ -72,24 +80,32 @@ void Form2::buildLayout()
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Command4 = makePictureButton(this, QStringLiteral("Command4"), {10320, 0, 495, 615}, palette().color(QPalette::Button),
-                                 QStringLiteral(":/tavelin/mark.png"));
+                                 QStringLiteral(":/tavelin/mark.png"), QStringLiteral("Corregir el examen"));
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {10800, 0, 495, 615}, QColor(0xFF, 0x00, 0x00),
-                                 QStringLiteral(":/tavelin/leave.png"));
+                                 QStringLiteral(":/tavelin/leave.png"), QStringLiteral("Salir"));
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setLineWidth(1);
+    // A picture box's own background, the desktop's face colour: where the sheet has scrolled
+    // away or ends above the bottom, the viewport shows it, not the sheet's white.
+    platform::setBackground(Picture1, QApplication::palette().color(QPalette::Button));
+    Picture1->setAccessibleName(QStringLiteral("Preguntas"));
     platform::setTwipRect(Picture1, {120, 720, 10215, 6495});
 
     Command2[0] = makePictureButton(this, QStringLiteral("Command2_0"), {10320, 720, 975, 3375},
-                                    QColor(0xFF, 0x00, 0xFF), QStringLiteral(":/tavelin/up.png"));
+                                    QColor(0xFF, 0x00, 0xFF), QStringLiteral(":/tavelin/up.png"),
+                                    QStringLiteral("Subir"));
     Command2[1] = makePictureButton(this, QStringLiteral("Command2_1"), {10320, 4080, 975, 3135},
-                                    QColor(0x00, 0x00, 0xFF), QStringLiteral(":/tavelin/down.png"));
+                                    QColor(0x00, 0x00, 0xFF), QStringLiteral(":/tavelin/down.png"),
+                                    QStringLiteral("Bajar"));
 
     Command1 = platform::makeButton(this, QStringLiteral("Command1"), {1800, 7320, 7095, 1095},
                                     platform::arialFont(36, true), QColor(0x00, 0xFF, 0x00));
     Command1->setText(QStringLiteral("Inicio"));
+    // The mark and leave buttons come first in the Tab order, yet "Inicio" has the focus when the sheet opens.
+    Command1->setFocus();
 
     Gif89a1 = new platform::AnimatedPicture(this);
     Gif89a1->setObjectName(QStringLiteral("Gif89a1"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/exam/SheetMetrics.h"
+#include "core/exam/Verdict.h"
 #include "core/platform/FileList.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ struct Module1;
 
 class Form2 : public QWidget
 {
+    // A class of its own, so that the sheet can read as a window to a screen reader.
+    Q_OBJECT
+
 public:
     // Row 0 of every row family is the hidden template; rows 1 to maxRows are the sheet.
     static constexpr int maxRows = exam::maxRows;
@@ -97,6 +101,7 @@ public:
     PerRow<QString> bannerText;
     PerRow<QString> answerKey;
     PerRow<bool> solved{};
+    PerRow<exam::Verdict> verdict{};
     // Rows built by "Inicio"; 0 before it.
     int rowsBuilt = 0;
 

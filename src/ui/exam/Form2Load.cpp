@@ -1,6 +1,7 @@
 // Loading the exam sheet: placing it, resetting the exam state, the clock figures and the top mark.
 #include "ui/exam/Form2.h"
 
+#include "ui/exam/RowAccessibility.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/RandomSource.h"
@@ -42,7 +43,10 @@ void Form2::Form_Load()
         Timer1->stop();
         Timer2->stop();
     });
-    skipOnError([this] { Label8[0]->setText(QString::number(m_module1.examMinutes) + QStringLiteral(" min")); });
+    skipOnError([this] {
+        Label8[0]->setText(QString::number(m_module1.examMinutes) + QStringLiteral(" min"));
+        exam::describeExamLength(Label8[0], m_module1.examMinutes);
+    });
     // Beyond 546 minutes the seconds do not fit, and the clock starts from 0.
     skipOnError([this] { secondsLeft = platform::toInt16(double(m_module1.examMinutes) * 60); });
     // The picture should reach the scroll buttons as the time runs out.

@@ -1,7 +1,9 @@
 // The final marking: freezing the sheet, revealing the rows not answered right, the grade line.
 #include "ui/exam/Form2.h"
 
+#include "ui/exam/RowAccessibility.h"
 #include "ui/exam/Rows.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ErrorPolicy.h"
@@ -44,13 +46,16 @@ void revealRows(Form2 &form, int questionCount)
             continue;
         QPlainTextEdit *question = rowMember(form.Text2, r);
         QLineEdit *answer = rowMember(form.Text1, r);
+        const QString asked = question->toPlainText();
         platform::setTextColour(question, QColor(0xFF, 0x00, 0x00));
-        question->setPlainText(question->toPlainText() + QStringLiteral(" ... (¡¡¡") + answer->text()
-                               + QStringLiteral("!!!)"));
+        question->setPlainText(asked + QStringLiteral(" ... (¡¡¡") + answer->text() + QStringLiteral("!!!)"));
         platform::setTextColour(answer, Qt::white);
         answer->setText(form.answerKey.at(std::size_t(r)));
+        exam::describeRow(question, answer, r, asked, form.verdict.at(std::size_t(r)), true);
     }
     form.Label3->setText(QStringLiteral("NOTA : ") + form.Label9[1]->text());
+    platform::showWholeText(form.Label3);
+    platform::announce(&form, form.Label3->text());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ui/exam/Form2.h"
 #include "core/exam/QuestionFile.h"
 
+#include "ui/exam/RowAccessibility.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "core/platform/Cues.h"
 #include "ui/platform/ErrorPolicy.h"
@@ -146,6 +147,7 @@ void Form2::Command1_Click()
         const exam::QuestionLines lines = exam::readQuestionFile(file, lastLine);
         bannerText[std::size_t(r)] = lines.banner;
         Text2[std::size_t(r)]->setPlainText(lines.question);
+        exam::describeRow(Text2[std::size_t(r)], Text1[std::size_t(r)], r, lines.question, verdict[std::size_t(r)]);
         answerKey[std::size_t(r)] = lines.key;
     }
     skipOnError([this] {

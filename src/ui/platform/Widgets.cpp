@@ -2,9 +2,12 @@
 
 #include "core/exam/SheetMetrics.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -24,8 +27,27 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+namespace {
+
+// A scroll bar draws its arrows in the text colours it inherits: pinned to the desktop's own,
+// they stay as they are when the box's text turns blue or red.
+void keepOwnColours(QScrollBar *bar)
+{
+    QPalette own = QApplication::palette(bar);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            own.setColor(group, role, own.color(group, role));
+    bar->setPalette(own);
+}
+
+} // namespace
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
+    if (auto *box = qobject_cast<QAbstractScrollArea *>(widget)) {
+        keepOwnColours(box->verticalScrollBar());
+        keepOwnColours(box->horizontalScrollBar());
+    }
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);

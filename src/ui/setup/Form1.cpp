@@ -2,6 +2,7 @@
 
 #include "ui/shell/Branding.h"
 #include "core/shell/Module1.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
 
@@ -37,6 +38,14 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const TwipRect &rect,
     return combo;
 }
 
+// On this desktop a combo box reads out its text as its name; the field inside it, which
+// has the focus, is where a screen reader looks for what the list chooses.
+void nameCombo(QComboBox *combo, const QString &name)
+{
+    combo->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleName(name);
+}
+
 } // namespace
 
 Form1::Form1(shell::Module1 &module1, platform::Services &services)
@@ -46,6 +55,7 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(shell::programIcon());
+    platform::describeWindow(this);
     platform::setClientSizeTwips(this, 8025, 6495);
     platform::setBackground(this, Qt::white);
 
@@ -64,6 +74,8 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
         List1->setPalette(palette);
     }
     platform::setTwipRect(List1, {480, 840, 3375, 4020});
+    // The labels above the lists are headings in capitals with trailing blanks; the lists say what they choose.
+    List1->setAccessibleName(QStringLiteral("Grupo de preguntas"));
 
     const QColor green(0x00, 0xC0, 0x00);
     const QColor purple(0x80, 0x00, 0x80);
@@ -74,10 +86,12 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
                                     platform::arialFont(15.75, true), green);
     Label1[1]->setText(QStringLiteral("en minutos"));
     Combo1 = makeCombo(this, QStringLiteral("Combo1"), {4080, 2040, 3615, 525}, green);
+    nameCombo(Combo1, QStringLiteral("Tiempo en minutos"));
     Label1[2] = platform::makeLabel(this, QStringLiteral("Label1_2"), {4080, 3120, 3495, 495},
                                     platform::arialFont(18, true), purple);
     Label1[2]->setText(QStringLiteral("PREGUNTAS "));
     Combo2 = makeCombo(this, QStringLiteral("Combo2"), {4080, 3720, 3615, 525}, purple);
+    nameCombo(Combo2, QStringLiteral("Número de preguntas"));
 
     Command1 = platform::makeButton(this, QStringLiteral("Command1"), {1440, 5400, 4815, 855},
                                     platform::arialFont(27.75, true), QColor(0x00, 0xFF, 0x00));

@@ -3,6 +3,7 @@
 #include "ui/shell/Branding.h"
 #include "ui/shell/Centring.h"
 #include "core/platform/Cues.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
@@ -33,6 +34,7 @@ Form4::Form4(platform::Services &services)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(shell::programIcon());
+    platform::describeWindow(this);
     platform::setClientSizeTwips(this, 6915, 6345);
     platform::setBackground(this, QColor(0xFF, 0x80, 0x00));
 

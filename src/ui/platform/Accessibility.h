@@ -1,0 +1,35 @@
+// What a screen reader hears of the windows: their role, names that say what a control does, spoken news.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace platform {
+
+// Tells the screen reader that something about `object` changed. Every such word from the
+// program passes here, so that a test can listen in where no screen reader is running.
+void tellScreenReader(QObject *object, QAccessible::Event change);
+using ScreenReaderListener = std::function<void(QObject *object, QAccessible::Event change)>;
+void listenToScreenReaderNews(ScreenReaderListener listener);
+
+// Gives a widget a role of its own. Its class must have its own meta-object (Q_OBJECT):
+// the toolkit answers first for the classes it knows, and a bare QWidget reads as a filler.
+void setAccessibleRole(QWidget *widget, QAccessible::Role role);
+
+// A top-level window reads as a window; an untitled one is given a name.
+void describeWindow(QWidget *window, const QString &name = QString());
+
+// A label's whole text stays within reach when it wraps out of its box: the name says it
+// all (after `what`, which says what the figure is), and the tooltip shows what is cut off.
+void showWholeText(QLabel *label, const QString &what = QString());
+
+// Tells the screen reader something that happened away from the focus (a verdict, the mark):
+// a notification it speaks as it comes, whatever the student is doing.
+void announce(QWidget *window, const QString &message);
+
+} // namespace platform
