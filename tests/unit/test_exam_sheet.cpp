@@ -283,6 +283,21 @@ private Q_SLOTS:
         QCOMPARE(exam.cues(), QStringList{error});
     }
 
+    // Controls reused for other rows still take the focus in row order.
+    void tabOrderAfterScrolling()
+    {
+        RunningExam exam(40);
+        for (int click = 0; click < 12; ++click)
+            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
+        for (int click = 0; click < 12; ++click)
+            QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+        for (int r = 1; r <= 4; ++r) {
+            exam.box(r)->setFocus();
+            exam.press(r, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), exam.box(r + 1));
+        }
+    }
+
     // A box reached with Tab is not entered: a key there checks the current row and moves from the box.
     void boxReachedWithTab()
     {

@@ -112,6 +112,11 @@ void Form2::syncRows(int needed)
         giveControls(r);
     if (needed >= 1 && needed <= model.rowCount())
         giveControls(needed);
+
+    // Reused controls keep their place in the Tab order: put the answer boxes back in row order.
+    std::sort(m_rowsWithControls.begin(), m_rowsWithControls.end());
+    for (std::size_t k = 1; k < m_rowsWithControls.size(); ++k)
+        setTabOrder(Text1[std::size_t(m_rowsWithControls[k - 1])], Text1[std::size_t(m_rowsWithControls[k])]);
 }
 
 void Form2::giveControls(int r)
