@@ -1,4 +1,4 @@
-// How long "Inicio" takes to lay out the rows of an exam sheet, and the memory the program peaks at.
+// How long the exam sheet takes to start, to move a row with Enter, to scroll and to mark, and the memory it peaks at.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
 #include "ui/exam/Form2.h"
@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int runsPerSize = 7;
+// Enters and scroll clicks timed in each run.
+constexpr int stepsPerRun = 20;
+constexpr int enterKey = 13;
 
 // What the kernel says about this process, in kB ("VmHWM" is the peak resident size).
 long statusKb(const char *field)
@@ -36,14 +39,24 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-struct Timing
+double elapsedMs(const QElapsedTimer &clock)
 {
-    double loadMs;
-    double inicioMs;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+struct Timings
+{
+    std::vector<double> load;
+    std::vector<double> inicio;
+    std::vector<double> enter;
+    std::vector<double> scroll;
+    std::vector<double> marking;
 };
 
-// One window, as the program makes it: loaded, shown, then "Inicio" until the rows are painted.
-Timing oneRun(const testing::ProgramFolder &folder, int rows)
+// One window, as the program makes it: loaded, shown, then "Inicio" until the rows are
+// painted; the student enters row 1 and goes down with Enter, scrolls with the lower
+// button, and the exam is marked. Each step is timed until its painting is done.
+void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
 {
     testing::FakeServices fake(folder.path());
     platform::ClockRandom random;
@@ -59,15 +72,34 @@ Timing oneRun(const testing::ProgramFolder &folder, int rows)
     form.Form_Load();
     form.show();
     QApplication::processEvents();
-    const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+    timings.load.push_back(elapsedMs(clock));
 
     clock.restart();
     form.Command1_Click();
     QApplication::processEvents();
-    const double inicioMs = double(clock.nsecsElapsed()) / 1e6;
+    timings.inicio.push_back(elapsedMs(clock));
     if (form.rowsBuilt != rows)
         std::fprintf(stderr, "built %d rows instead of %d\n", form.rowsBuilt, rows);
-    return {loadMs, inicioMs};
+
+    form.Text1_Click(1);
+    QApplication::processEvents();
+    for (int row = 1; row <= stepsPerRun && row < rows; ++row) {
+        clock.restart();
+        form.Text1_KeyDown(row, enterKey, 0);
+        QApplication::processEvents();
+        timings.enter.push_back(elapsedMs(clock));
+    }
+    // Down and up by turns, so that rows stay in sight whatever the size.
+    for (int step = 0; step < stepsPerRun; ++step) {
+        clock.restart();
+        form.Command2_Click(step % 2 == 0 ? 1 : 0);
+        QApplication::processEvents();
+        timings.scroll.push_back(elapsedMs(clock));
+    }
+    clock.restart();
+    form.MarkExam();
+    QApplication::processEvents();
+    timings.marking.push_back(elapsedMs(clock));
 }
 
 } // namespace
@@ -94,17 +126,15 @@ int main(int argc, char *argv[])
                            QStringLiteral("¿Cuál es la capital del país número %1 de la lista?").arg(i),
                            QStringLiteral("Respuesta %1").arg(i)});
 
-    std::printf("%6s %14s %16s %12s\n", "rows", "load ms (med)", "Inicio ms (med)", "peak MB");
+    // Medians in milliseconds; the peak is the whole process's so far, sizes in rising order.
+    std::printf("%6s %8s %8s %8s %8s %8s %9s\n", "rows", "load", "Inicio", "Enter", "scroll", "marking", "peak MB");
     for (int rows : sizes) {
-        std::vector<double> load;
-        std::vector<double> inicio;
-        for (int run = 0; run < runsPerSize; ++run) {
-            const Timing timing = oneRun(folder, rows);
-            load.push_back(timing.loadMs);
-            inicio.push_back(timing.inicioMs);
-        }
-        std::printf("%6d %14.1f %16.1f %12.1f\n", rows, median(load), median(inicio),
-                    double(statusKb("VmHWM")) / 1024.0);
+        Timings timings;
+        for (int run = 0; run < runsPerSize; ++run)
+            oneRun(folder, rows, timings);
+        std::printf("%6d %8.2f %8.2f %8.3f %8.3f %8.2f %9.1f\n", rows, median(timings.load), median(timings.inicio),
+                    timings.enter.empty() ? 0.0 : median(timings.enter), median(timings.scroll),
+                    median(timings.marking), double(statusKb("VmHWM")) / 1024.0);
         std::fflush(stdout);
     }
     return 0;

@@ -196,11 +196,11 @@ private:
         m_errors += int(fake.dialogs.errors.size());
         m_questions += int(fake.dialogs.questions.size());
         if (Form2 *form = m_program->flow.form2()) {
-            if (form->Command1->isHidden())
+            if (form->model.state() != exam::ExamState::NotStarted)
                 ++m_examsStarted;
-            if (form->Command1->isHidden() && !form->Timer1->isActive())
+            if (form->model.marked())
                 ++m_examsMarked;
-            m_rowsSolved += int(std::count(form->solved.begin(), form->solved.end(), true));
+            m_rowsSolved += int(std::count(form->model.solved.begin(), form->model.solved.end(), true));
         }
         static_cast<platform::Application *>(QCoreApplication::instance())->setServices(nullptr);
         m_program.reset();
@@ -292,13 +292,14 @@ private:
         Form2 *form = m_program->flow.form2();
         if (!form)
             return;
+        // Only the rows in sight, and the one holding the focus, have answer boxes.
         for (int r = 1; r <= form->rowsBuilt; ++r) {
             QLineEdit *box = form->Text1[std::size_t(r)];
-            if (box != QApplication::focusWidget())
+            if (!box || box != QApplication::focusWidget())
                 continue;
             ++m_answers;
             box->selectAll();
-            for (QChar c : form->answerKey[std::size_t(r)]) {
+            for (QChar c : form->model.answerKey[std::size_t(r)]) {
                 const QChar typed = chance(0.5) ? c.toUpper() : c.toLower();
                 QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(typed), Qt::NoModifier);
                 if (QApplication::focusWidget() != box)
@@ -318,10 +319,11 @@ private:
         if (!form)
             return;
         const int seconds = 1 + below(10);
-        for (int s = 0; s < seconds && form->Timer1->isActive(); ++s) {
+        const auto running = [form] { return form->model.state() == exam::ExamState::Running; };
+        for (int s = 0; s < seconds && running(); ++s) {
             ++m_ticks;
             form->Timer1_Timer();
-            for (int quarter = 0; quarter < 4 && form->Timer2->isActive(); ++quarter)
+            for (int quarter = 0; quarter < 4 && running(); ++quarter)
                 form->Timer2_Timer();
         }
     }

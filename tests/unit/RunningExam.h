@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExamSheet.h"
+#include "RegionalSettings.h"
 #include "ui/platform/Widgets.h"
 
 #include <QApplication>
@@ -61,7 +62,10 @@ struct RunningExam
     QList<int> blueRows() const
     {
         QList<int> rows;
+        // Only rows in sight have controls to look at.
         for (int r = 1; r <= form.rowsBuilt; ++r) {
+            if (!form.Label1[std::size_t(r)])
+                continue;
             if (platform::textColour(form.Label1[std::size_t(r)]) == QColor(0, 0, 255)
                 && platform::textColour(form.Text2[std::size_t(r)]) == QColor(0, 0, 255))
                 rows.append(r);
@@ -87,21 +91,5 @@ struct RunningExam
 inline const QColor pink{0xFF, 0xC0, 0xFF};
 inline const QColor green{0x00, 0xFF, 0x00};
 inline const QColor red{0xFF, 0x00, 0x00};
-
-// The user's regional settings for one test, put back afterwards.
-class RegionalSettings
-{
-public:
-    explicit RegionalSettings(const QString &name)
-    {
-        QLocale::setDefault(QLocale(name));
-    }
-    ~RegionalSettings() { QLocale::setDefault(m_previous); }
-    RegionalSettings(const RegionalSettings &) = delete;
-    RegionalSettings &operator=(const RegionalSettings &) = delete;
-
-private:
-    QLocale m_previous;
-};
 
 } // namespace testing

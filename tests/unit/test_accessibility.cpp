@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(reached, (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0],
                                             exam.form.Command2[1]}));
         // Tab moved the focus only: the row entered by the click is still the current one.
-        QCOMPARE(exam.form.currentRow, 2);
+        QCOMPARE(exam.form.model.currentRow, 2);
 
         QTest::keyClick(exam.form.Command2[1], Qt::Key_Space);
         QCOMPARE(exam.sheetTop(), -1000.0f);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         exam.type(1, QStringLiteral("A01"));
         exam.press(1, Qt::Key_Return);
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), QStringLiteral("correcta. Question 01?"));
-        QCOMPARE(exam.form.verdict[1], exam::Verdict::Right);
+        QCOMPARE(exam.form.model.row(1).verdict, exam::Verdict::Right);
     }
 
     // Checking the hidden template row, before any row was entered, says nothing.

@@ -1,26 +1,25 @@
 // Checking an answer against its key: what is judged, the verdict, the count and the running mark.
-#include "RunningExam.h"
+#include "ExamOnModel.h"
 
-#include <QLabel>
-#include <QTimer>
+#include <QTest>
 
+using exam::Verdict;
+using testing::ExamOnModel;
 using testing::RegionalSettings;
-using testing::RunningExam;
 
 namespace {
 
 const QString acierto = QStringLiteral("ACIERTO");
 const QString error = QStringLiteral("ERROR");
 
-// Puts the student's text into the current row's box and checks it, as leaving the row does.
-void checkRow(RunningExam &exam, int row, const QString &typed)
+void checkRow(ExamOnModel &exam, int row, const QString &typed)
 {
-    exam.form.currentRow = std::int16_t(row);
-    exam.box(row)->setText(typed);
-    exam.form.CheckAnswer();
+    exam.check(row, typed);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(exam::Verdict)
 
 class TestAnswering : public QObject
 {
@@ -54,83 +53,86 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, right);
         const RegionalSettings spanish(QStringLiteral("es_ES"));
-        RunningExam exam(2);
-        exam.form.answerKey[1] = key;
+        ExamOnModel exam(2);
+        exam.model.answerKey[1] = key;
 
         checkRow(exam, 1, typed);
 
         QCOMPARE(exam.cues(), QStringList{right ? acierto : error});
-        QCOMPARE(exam.boxColour(1), right ? testing::green : testing::red);
-        QCOMPARE(exam.form.solved[1], right);
-        QCOMPARE(exam.form.correctCount, right ? 1 : 0);
-        QCOMPARE(exam.form.Label9[0]->text(), right ? QStringLiteral("1") : QString());
+        QCOMPARE(exam.row(1).verdict, right ? Verdict::Right : Verdict::Wrong);
+        QCOMPARE(exam.model.solved[1], right);
+        QCOMPARE(exam.model.correctCount, right ? 1 : 0);
+        QCOMPARE(exam.model.countText, right ? QStringLiteral("1") : QString());
         // A check never touches the other row.
-        QCOMPARE(exam.boxColour(2), testing::pink);
+        QCOMPARE(exam.row(2).verdict, Verdict::NotJudged);
     }
 
     void notJudged_data()
     {
         QTest::addColumn<QString>("earlier");
         QTest::addColumn<QString>("now");
-        QTest::addColumn<QColor>("colour");
-        QTest::addRow("never answered, box emptied") << QString() << QString() << testing::pink;
-        QTest::addRow("wrong answer, then emptied") << QStringLiteral("zz") << QString() << testing::red;
-        QTest::addRow("right answer, left again") << QStringLiteral("A01") << QStringLiteral("A01") << testing::green;
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addRow("never answered, box emptied") << QString() << QString() << Verdict::NotJudged;
+        QTest::addRow("wrong answer, then emptied") << QStringLiteral("zz") << QString() << Verdict::Wrong;
+        QTest::addRow("right answer, left again") << QStringLiteral("A01") << QStringLiteral("A01") << Verdict::Right;
     }
     void notJudged()
     {
         QFETCH(QString, earlier);
         QFETCH(QString, now);
-        QFETCH(QColor, colour);
-        RunningExam exam(2);
+        QFETCH(Verdict, verdict);
+        ExamOnModel exam(2);
         if (!earlier.isEmpty())
             checkRow(exam, 1, earlier);
         exam.forgetCues();
-        const int count = exam.form.correctCount;
+        const int count = exam.model.correctCount;
 
         checkRow(exam, 1, now);
 
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.boxColour(1), colour);
-        QCOMPARE(exam.form.correctCount, count);
+        QCOMPARE(exam.row(1).verdict, verdict);
+        QCOMPARE(exam.model.correctCount, count);
     }
 
     void wrongTwiceCountsNothing()
     {
-        RunningExam exam(3);
+        ExamOnModel exam(3);
         checkRow(exam, 2, QStringLiteral("zz"));
-        exam.form.CheckAnswer();
+        exam.model.CheckAnswer();
         QCOMPARE(exam.cues(), (QStringList{error, error}));
-        QCOMPARE(exam.form.correctCount, 0);
-        QVERIFY(exam.form.Label9[0]->text().isEmpty());
-        QVERIFY(exam.form.Label9[1]->text().isEmpty());
+        QCOMPARE(exam.model.correctCount, 0);
+        QVERIFY(exam.model.countText.isEmpty());
+        QVERIFY(exam.model.markText.isEmpty());
     }
 
     void wrongThenRight()
     {
         const RegionalSettings spanish(QStringLiteral("es_ES"));
-        RunningExam exam(4);
+        ExamOnModel exam(4);
         checkRow(exam, 3, QStringLiteral("zz"));
         checkRow(exam, 3, QStringLiteral("a03"));
         QCOMPARE(exam.cues(), (QStringList{error, acierto}));
-        QCOMPARE(exam.boxColour(3), testing::green);
-        QCOMPARE(exam.form.Label9[0]->text(), QStringLiteral("1"));
-        QCOMPARE(exam.form.Label9[1]->text(), QStringLiteral("2,5 ( sobre 10 )"));
+        QCOMPARE(exam.row(3).verdict, Verdict::Right);
+        QCOMPARE(exam.model.countText, QStringLiteral("1"));
+        QCOMPARE(exam.model.markText, QStringLiteral("2,5 ( sobre 10 )"));
     }
 
     // Before any row is entered the check concerns the hidden template row.
     void templateRow()
     {
-        RunningExam exam(2);
-        exam.form.CheckAnswer();
+        ExamOnModel exam(2);
+        exam.model.CheckAnswer();
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(platform::boxColour(exam.form.Text1[0]), testing::red);
-        QVERIFY(exam.form.Text1[0]->isHidden());
-        QCOMPARE(exam.form.correctCount, 0);
+        QCOMPARE(exam.row(0).verdict, Verdict::Wrong);
+        QCOMPARE(exam.model.correctCount, 0);
+        // Nothing the student sees changes.
+        QCOMPARE(exam.row(1).verdict, Verdict::NotJudged);
 
+        // A key in a box reached without a click clears the template's "?": then it is empty.
         exam.forgetCues();
-        exam.form.Text1[0]->clear();
-        exam.form.CheckAnswer();
+        exam.press(1, 0);
+        QCOMPARE(exam.row(0).typed, QString());
+        exam.model.CheckAnswer();
         QVERIFY(exam.cues().isEmpty());
     }
 
@@ -165,43 +167,76 @@ private Q_SLOTS:
         QFETCH(int, questions);
         QFETCH(QStringList, marks);
         const RegionalSettings regional(locale);
-        RunningExam exam(questions);
-        exam.form.topMark = std::int16_t(topMark);
+        ExamOnModel exam(questions);
+        exam.model.topMark = std::int16_t(topMark);
 
         for (int r = 1; r <= marks.size(); ++r) {
-            checkRow(exam, r, RunningExam::key(r));
-            QCOMPARE(exam.form.Label9[0]->text(), QString::number(r));
-            QCOMPARE(exam.form.Label9[1]->text(), marks[r - 1]);
+            checkRow(exam, r, ExamOnModel::key(r));
+            QCOMPARE(exam.model.countText, QString::number(r));
+            QCOMPARE(exam.model.markText, marks[r - 1]);
             // A wrong answer leaves both figures as they were.
             checkRow(exam, questions, QStringLiteral("zz"));
-            QCOMPARE(exam.form.Label9[0]->text(), QString::number(r));
-            QCOMPARE(exam.form.Label9[1]->text(), marks[r - 1]);
+            QCOMPARE(exam.model.countText, QString::number(r));
+            QCOMPARE(exam.model.markText, marks[r - 1]);
         }
-        QVERIFY(!exam.marked());
+        QVERIFY(!exam.model.marked());
     }
 
     // The right answer that completes the sheet marks it at once, and no row is revealed.
     void completingTheSheet()
     {
         const RegionalSettings spanish(QStringLiteral("es_ES"));
-        RunningExam exam(3);
+        ExamOnModel exam(3);
         checkRow(exam, 2, QStringLiteral("a02"));
         checkRow(exam, 3, QStringLiteral("A03"));
-        QVERIFY(!exam.marked());
+        QVERIFY(!exam.model.marked());
         checkRow(exam, 1, QStringLiteral("a01"));
 
         QCOMPARE(exam.cues(), (QStringList{acierto, acierto, acierto}));
-        QVERIFY(exam.marked());
-        QCOMPARE(exam.form.Label9[0]->text(), QStringLiteral("3"));
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QVERIFY(exam.model.marked());
+        QCOMPARE(exam.model.countText, QStringLiteral("3"));
+        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 10 ( sobre 10 )"));
         for (int r = 1; r <= 3; ++r) {
-            QCOMPARE(exam.boxColour(r), testing::green);
-            QCOMPARE(exam.questionText(r), RunningExam::question(r));
+            QCOMPARE(exam.row(r).verdict, Verdict::Right);
+            QCOMPARE(exam.row(r).question, ExamOnModel::question(r));
+            QCOMPARE(exam.row(r).questionInk, exam::Ink::Black);
         }
         // The student's own spelling stays: the key is written only into boxes that are edited.
-        QCOMPARE(exam.box(1)->text(), QStringLiteral("a01"));
+        QCOMPARE(exam.row(1).typed, QStringLiteral("a01"));
+    }
+
+    // Any edit of a solved answer puts the key back, in the key's own letters.
+    void solvedAnswerIsLocked_data()
+    {
+        QTest::addColumn<QString>("edited");
+        QTest::addRow("typing") << "a01x";
+        QTest::addRow("deleting") << "a0";
+        QTest::addRow("pasting") << "a01pegado";
+        QTest::addRow("clearing") << "";
+        QTest::addRow("the key itself") << "A01";
+    }
+    void solvedAnswerIsLocked()
+    {
+        QFETCH(QString, edited);
+        ExamOnModel exam(3);
+        checkRow(exam, 1, QStringLiteral("a01"));
+        const exam::ExamChanges changes = exam.model.Text1_Change(1, edited);
+        QCOMPARE(exam.row(1).typed, ExamOnModel::key(1));
+        QCOMPARE(exam.row(1).verdict, Verdict::Right);
+        // The box is told to show the key only when it shows something else.
+        QCOMPARE(changes.rows, edited == ExamOnModel::key(1) ? std::vector<int>{} : std::vector<int>{1});
+        QCOMPARE(exam.cues(), QStringList{acierto});
+    }
+
+    void unsolvedAnswersStayAsTyped()
+    {
+        ExamOnModel exam(3);
+        checkRow(exam, 1, QStringLiteral("zz"));
+        const exam::ExamChanges changes = exam.model.Text1_Change(1, QStringLiteral("zzy"));
+        QCOMPARE(exam.row(1).typed, QStringLiteral("zzy"));
+        QVERIFY(changes.rows.empty());
     }
 };
 
-QTEST_MAIN(TestAnswering)
+QTEST_GUILESS_MAIN(TestAnswering)
 #include "test_answering.moc"

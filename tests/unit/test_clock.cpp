@@ -1,10 +1,9 @@
 // The countdown clock and the progress animation, tick by tick.
-#include "RunningExam.h"
-#include "ui/platform/AnimatedPicture.h"
+#include "ExamOnModel.h"
 
-#include <QLabel>
+#include <QTest>
 
-using testing::RunningExam;
+using testing::ExamOnModel;
 
 namespace {
 
@@ -40,14 +39,14 @@ private Q_SLOTS:
         QFETCH(int, ticks);
         QFETCH(QString, display);
         QFETCH(int, secondsAfter);
-        RunningExam exam(2, std::int16_t(minutes));
-        QVERIFY(exam.form.Label8[1]->text().isEmpty());
+        ExamOnModel exam(2, std::int16_t(minutes));
+        QVERIFY(exam.model.clockText.isEmpty());
         for (int tick = 0; tick < ticks; ++tick)
-            exam.form.Timer1_Timer();
-        QCOMPARE(exam.form.Label8[1]->text(), display);
-        QCOMPARE(exam.form.secondsLeft, secondsAfter);
+            exam.model.Timer1_Timer();
+        QCOMPARE(exam.model.clockText, display);
+        QCOMPARE(exam.model.secondsLeft, secondsAfter);
         QVERIFY(exam.cues().isEmpty());
-        QVERIFY(!exam.marked());
+        QVERIFY(!exam.model.marked());
     }
 
     // The tick that finds no time left: the start of the clock, and how many ticks reach it.
@@ -66,37 +65,38 @@ private Q_SLOTS:
     {
         QFETCH(int, minutes);
         QFETCH(int, ticks);
-        RunningExam exam(2, std::int16_t(minutes));
+        ExamOnModel exam(2, std::int16_t(minutes));
         exam.click(1);
         for (int tick = 1; tick < ticks; ++tick)
-            exam.form.Timer1_Timer();
-        QVERIFY(!exam.marked());
+            exam.model.Timer1_Timer();
+        QVERIFY(!exam.model.marked());
 
-        exam.form.Timer1_Timer();
+        const exam::ExamChanges changes = exam.model.Timer1_Timer();
 
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("0 : 0"));
+        QVERIFY(changes.clock);
+        QVERIFY(changes.state);
+        QCOMPARE(exam.model.clockText, QStringLiteral("0 : 0"));
         QCOMPARE(exam.cues(), QStringList{final});
-        QVERIFY(exam.marked());
-        QVERIFY(exam.form.Gif89a1->isHidden());
-        QCOMPARE(exam.form.secondsLeft, 0);
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : "));
+        QVERIFY(exam.model.marked());
+        QCOMPARE(exam.model.secondsLeft, 0);
+        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : "));
     }
 
     void markingStopsTheClock()
     {
-        RunningExam exam(3, 20);
+        ExamOnModel exam(3, 20);
         for (int tick = 0; tick < 474; ++tick)
-            exam.form.Timer1_Timer();
+            exam.model.Timer1_Timer();
         for (int tick = 0; tick < 5; ++tick)
-            exam.form.Timer2_Timer();
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("12 : 7"));
-        exam.sheet.fake.dialogs.answers = {true};
-        exam.form.Command4_Click();
-        QVERIFY(!exam.form.Timer1->isActive());
-        QVERIFY(!exam.form.Timer2->isActive());
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("12 : 7"));
-        QCOMPARE(platform::twipRect(exam.form.Gif89a1).left, 10.0f);
-        QVERIFY(exam.form.Gif89a1->isHidden());
+            exam.model.Timer2_Timer();
+        QCOMPARE(exam.model.clockText, QStringLiteral("12 : 7"));
+        exam.model.MarkExam();
+        const exam::ExamChanges changes = exam.model.takeChanges();
+        QVERIFY(changes.state);
+        QVERIFY(!changes.clock);
+        QVERIFY(exam.model.marked());
+        QCOMPARE(exam.model.clockText, QStringLiteral("12 : 7"));
+        QCOMPARE(exam.model.gifLeft, 10);
     }
 
     void animation_data()
@@ -117,20 +117,15 @@ private Q_SLOTS:
         QFETCH(int, minutes);
         QFETCH(int, ticks);
         QFETCH(float, left);
-        RunningExam exam(2, std::int16_t(minutes));
+        ExamOnModel exam(2, std::int16_t(minutes));
         for (int tick = 0; tick < ticks; ++tick)
-            exam.form.Timer2_Timer();
-        const platform::TwipRect rect = platform::twipRect(exam.form.Gif89a1);
-        QCOMPARE(rect.left, left);
-        QCOMPARE(rect.top, 7200.0f);
-        QCOMPARE(rect.width, 1215.0f);
-        QCOMPARE(rect.height, 1215.0f);
-        QCOMPARE(exam.form.gifLeft, int(left));
-        QVERIFY(exam.form.Gif89a1->isVisible());
+            QVERIFY(exam.model.Timer2_Timer().picture);
+        QCOMPARE(exam.model.gifLeft, int(left));
         // The animation has nothing to do with the clock.
-        QVERIFY(exam.form.Label8[1]->text().isEmpty());
+        QVERIFY(exam.model.clockText.isEmpty());
+        QCOMPARE(exam.model.secondsLeft, minutes * 60);
     }
 };
 
-QTEST_MAIN(TestClock)
+QTEST_GUILESS_MAIN(TestClock)
 #include "test_clock.moc"

@@ -1,13 +1,15 @@
 // The random draw: distinct list positions, repeats drawn again, the count lowered, the rule's end.
-#include "ExamSheet.h"
+#include "Drawing.h"
+#include "FakeServices.h"
+#include "ProgramFolder.h"
+#include "core/exam/ExamModel.h"
+#include "core/platform/FileList.h"
+#include "core/shell/Module1.h"
 #include "ui/platform/DesktopServices.h"
-#include "ui/platform/LineControl.h"
 
 #include <QTest>
 
 #include <set>
-
-using testing::ExamSheet;
 
 namespace {
 
@@ -15,25 +17,30 @@ using Slots = QList<int>;
 
 constexpr int untouched = -7;
 
-// A sheet whose file list holds `files` entries, with every slot marked untouched.
+// A file list of `files` entries, with every slot marked untouched.
 struct DrawnSheet
 {
     DrawnSheet(int files, std::int32_t count, std::vector<float> script)
-        : sheet(folder, 20, QStringLiteral("Grupo"), count, std::move(script))
     {
-        sheet.form->File1.entries.resize(std::size_t(files));
-        sheet.form->questionOrder.fill(untouched);
+        module1.questionCount = count;
+        fake.random.script = std::move(script);
+        list.entries.resize(std::size_t(files));
+        model.questionOrder.fill(untouched);
     }
+    void draw() { model.DrawQuestions(list, fake.random); }
     Slots slotsUpTo(int end) const
     {
         Slots values;
         for (int i = 0; i < end; ++i)
-            values.append(sheet.form->questionOrder[std::size_t(i)]);
+            values.append(model.questionOrder[std::size_t(i)]);
         return values;
     }
 
     testing::ProgramFolder folder;
-    ExamSheet sheet;
+    testing::FakeServices fake{folder.path()};
+    shell::Module1 module1;
+    platform::FileList list;
+    exam::ExamModel model{module1, fake.cues};
 };
 
 } // namespace
@@ -80,14 +87,11 @@ private Q_SLOTS:
         QFETCH(Slots, drawn);
         QFETCH(int, randomsUsed);
         DrawnSheet drawnSheet(files, asked, std::vector<float>(script.begin(), script.end()));
-        drawnSheet.sheet.form->DrawQuestions();
-        QCOMPARE(drawnSheet.sheet.module1.questionCount, count);
+        drawnSheet.draw();
+        QCOMPARE(drawnSheet.module1.questionCount, count);
         // The slots after the drawn ones are not touched.
         QCOMPARE(drawnSheet.slotsUpTo(int(drawn.size()) + 1), drawn + Slots{untouched});
-        QCOMPARE(drawnSheet.sheet.fake.random.position, std::size_t(randomsUsed));
-        QCOMPARE(drawnSheet.sheet.form->Line1[0]->x2(), 10170.0f);
-        QCOMPARE(drawnSheet.sheet.form->Line1[0]->x1(), 120.0f);
-        QCOMPARE(drawnSheet.sheet.form->Line1[0]->y2(), 1560.0f);
+        QCOMPARE(drawnSheet.fake.random.position, std::size_t(randomsUsed));
     }
 
     // Row 0 is the template, so a sheet holds at most 1000 questions.
@@ -97,57 +101,36 @@ private Q_SLOTS:
         for (int i = 0; i < 1000; ++i)
             positions.push_back(1499 - i);
         DrawnSheet drawnSheet(1500, 1200, testing::drawing(positions, 1500));
-        drawnSheet.sheet.form->DrawQuestions();
-        QCOMPARE(drawnSheet.sheet.module1.questionCount, 1000);
-        QCOMPARE(drawnSheet.sheet.form->questionOrder[0], 1499);
-        QCOMPARE(drawnSheet.sheet.form->questionOrder[999], 500);
-        QCOMPARE(drawnSheet.sheet.form->questionOrder[1000], untouched);
-        QCOMPARE(drawnSheet.sheet.fake.random.position, std::size_t(1000));
-        QCOMPARE(drawnSheet.sheet.form->Line1[0]->x2(), 10170.0f);
+        drawnSheet.draw();
+        QCOMPARE(drawnSheet.module1.questionCount, 1000);
+        QCOMPARE(drawnSheet.model.questionOrder[0], 1499);
+        QCOMPARE(drawnSheet.model.questionOrder[999], 500);
+        QCOMPARE(drawnSheet.model.questionOrder[1000], untouched);
+        QCOMPARE(drawnSheet.fake.random.position, std::size_t(1000));
     }
 
     // Positions past 16 bits stay distinct: 65536 is not taken for 0, nor 32768 for a negative.
     void largeGroupsKeepTheirPositions()
     {
         DrawnSheet drawnSheet(70000, 4, testing::drawing({0, 65536, 32768, 69999}, 70000));
-        drawnSheet.sheet.form->DrawQuestions();
+        drawnSheet.draw();
         QCOMPARE(drawnSheet.slotsUpTo(4), (Slots{0, 65536, 32768, 69999}));
-        QCOMPARE(drawnSheet.sheet.fake.random.position, std::size_t(4));
+        QCOMPARE(drawnSheet.fake.random.position, std::size_t(4));
     }
 
     // With the program's own generator, asking for every file gives each exactly once.
     void clockSeededDrawIsAnOrdering()
     {
-        testing::ProgramFolder folder;
-        ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 30);
+        DrawnSheet drawnSheet(30, 30, {});
         platform::ClockRandom random;
-        platform::Services services{sheet.fake.files, sheet.fake.cues, sheet.fake.dialogs,
-                                    sheet.fake.screen, random, sheet.fake.process};
-        Form2 form(sheet.module1, services);
-        form.File1.entries.resize(30);
         random.seedFromClock();
-        form.DrawQuestions();
-        std::set<int> seen(form.questionOrder.begin(), form.questionOrder.begin() + 30);
+        drawnSheet.model.DrawQuestions(drawnSheet.list, random);
+        std::set<int> seen(drawnSheet.model.questionOrder.begin(), drawnSheet.model.questionOrder.begin() + 30);
         QCOMPARE(seen.size(), std::size_t(30));
         QCOMPARE(*seen.begin(), 0);
         QCOMPARE(*seen.rbegin(), 29);
     }
-
-    // Loading draws from the group's files once the list points at them.
-    void loadDrawsFromTheGroup()
-    {
-        testing::ProgramFolder folder;
-        folder.writeStandardData(6);
-        ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10, testing::drawing({5, 2, 2, 0, 4, 1, 3}, 6));
-        sheet.form->Form_Load();
-        QCOMPARE(sheet.module1.questionCount, 6);
-        QCOMPARE(sheet.form->questionOrder[0], 5);
-        QCOMPARE(sheet.form->questionOrder[1], 2);
-        QCOMPARE(sheet.form->questionOrder[2], 0);
-        QCOMPARE(sheet.form->questionOrder[5], 3);
-        QCOMPARE(sheet.fake.random.seeds, 1);
-    }
 };
 
-QTEST_MAIN(TestDraw)
+QTEST_GUILESS_MAIN(TestDraw)
 #include "test_draw.moc"

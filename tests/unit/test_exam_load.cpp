@@ -147,8 +147,8 @@ private Q_SLOTS:
         ExamSheet sheet(folder, std::int16_t(minutes), QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         sheet.form->Form_Load();
         QCOMPARE(sheet.form->Label8[0]->text(), caption);
-        QCOMPARE(int(sheet.form->secondsLeft), seconds);
-        QCOMPARE(int(sheet.form->gifStep), step);
+        QCOMPARE(int(sheet.form->model.secondsLeft), seconds);
+        QCOMPARE(int(sheet.form->model.gifStep), step);
         // Later steps still ran: the questions are drawn.
         QCOMPARE(sheet.module1.questionCount, 3);
         QCOMPARE(sheet.form->File1.count(), 3);
@@ -193,7 +193,7 @@ private Q_SLOTS:
             folder.writeBytes(file, bytes);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         sheet.form->Form_Load();
-        QCOMPARE(int(sheet.form->topMark), topMark);
+        QCOMPARE(int(sheet.form->model.topMark), topMark);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
 
@@ -203,20 +203,20 @@ private Q_SLOTS:
         folder.writeStandardData(5);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({4, 0, 2}, 5));
         Form2 &form = *sheet.form;
-        form.currentRow = 7;
-        form.highlightedRow = 6;
-        form.correctCount = 5;
-        form.answerEntered = true;
-        form.gifLeft = 400;
+        form.model.currentRow = 7;
+        form.model.highlightedRow = 6;
+        form.model.correctCount = 5;
+        form.model.answerEntered = true;
+        form.model.gifLeft = 400;
         form.Timer1->start();
         form.Timer2->start();
         form.Form_Load();
 
-        QCOMPARE(int(form.currentRow), 0);
-        QCOMPARE(int(form.highlightedRow), 0);
-        QCOMPARE(form.correctCount, 0);
-        QVERIFY(!form.answerEntered);
-        QCOMPARE(form.gifLeft, 0);
+        QCOMPARE(int(form.model.currentRow), 0);
+        QCOMPARE(int(form.model.highlightedRow), 0);
+        QCOMPARE(form.model.correctCount, 0);
+        QVERIFY(!form.model.answerEntered);
+        QCOMPARE(form.model.gifLeft, 0);
         QVERIFY(!form.Timer1->isActive());
         QVERIFY(!form.Timer2->isActive());
         QCOMPARE(sheet.fake.random.seeds, 1);
@@ -233,9 +233,9 @@ private Q_SLOTS:
         for (const QString &family : {QStringLiteral("Label1_"), QStringLiteral("Text2_"), QStringLiteral("Text1_"),
                                       QStringLiteral("Line1_")})
             QCOMPARE(membersOf(form, family), QStringList{family + QStringLiteral("0")});
-        QCOMPARE(form.questionOrder[0], 4);
-        QCOMPARE(form.questionOrder[1], 0);
-        QCOMPARE(form.questionOrder[2], 2);
+        QCOMPARE(form.model.questionOrder[0], 4);
+        QCOMPARE(form.model.questionOrder[1], 0);
+        QCOMPARE(form.model.questionOrder[2], 2);
         QCOMPARE(form.Line1[0]->x2(), 10170.0f);
         QVERIFY(sheet.fake.cues.played.empty());
         QVERIFY(sheet.fake.dialogs.errors.empty());
@@ -296,9 +296,24 @@ private Q_SLOTS:
         QCOMPARE(sheet.module1.questionCount, 0);
         QCOMPARE(sheet.fake.random.position, std::size_t(0));
         // The steps after the failed one still ran.
-        QCOMPARE(int(sheet.form->topMark), 10);
+        QCOMPARE(int(sheet.form->model.topMark), 10);
         QCOMPARE(sheet.form->Line1[0]->x2(), 10170.0f);
         QVERIFY(sheet.fake.dialogs.errors.empty());
+    }
+
+    // Loading draws from the group's files once the list points at them.
+    void loadDrawsFromTheGroup()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(6);
+        ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10, testing::drawing({5, 2, 2, 0, 4, 1, 3}, 6));
+        sheet.form->Form_Load();
+        QCOMPARE(sheet.module1.questionCount, 6);
+        QCOMPARE(sheet.form->model.questionOrder[0], 5);
+        QCOMPARE(sheet.form->model.questionOrder[1], 2);
+        QCOMPARE(sheet.form->model.questionOrder[2], 0);
+        QCOMPARE(sheet.form->model.questionOrder[5], 3);
+        QCOMPARE(sheet.fake.random.seeds, 1);
     }
 };
 

@@ -1,9 +1,12 @@
-// Entering rows with the mouse, moving between them with the keys, and the lock on solved answers.
-#include "RunningExam.h"
+// Entering rows with the mouse, moving between them with the keys, the highlight and the sheet's place.
+#include "ExamOnModel.h"
 
-#include <QLabel>
+#include <QTest>
 
-using testing::RunningExam;
+using exam::ExamModel;
+using exam::Ink;
+using exam::Verdict;
+using testing::ExamOnModel;
 
 namespace {
 
@@ -19,18 +22,25 @@ class TestNavigation : public QObject
 private Q_SLOTS:
     void firstClick()
     {
-        RunningExam exam(5);
-        exam.click(3);
+        ExamOnModel exam(5);
+        const exam::ExamChanges changes = exam.click(3);
         // Nothing was entered before, so nothing is checked.
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.box(3)->text(), QString());
-        QCOMPARE(exam.box(4)->text(), QStringLiteral("?"));
+        QCOMPARE(exam.row(3).typed, QString());
+        QCOMPARE(exam.row(4).typed, QStringLiteral("?"));
         QCOMPARE(exam.blueRows(), QList<int>{3});
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(3));
-        QCOMPARE(exam.form.currentRow, 3);
-        QVERIFY(exam.form.answerEntered);
-        QCOMPARE(QApplication::focusWidget(), exam.box(3));
-        QCOMPARE(exam.sheetTop(), 0.0f);
+        // Row 0, the template, was the row highlighted before: it is painted black, unseen.
+        QCOMPARE(exam.row(0).numberInk, Ink::Black);
+        QCOMPARE(exam.row(1).numberInk, Ink::Navy);
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(3));
+        QCOMPARE(exam.model.currentRow, 3);
+        QVERIFY(exam.model.answerEntered);
+        QCOMPARE(exam.model.sheetTop(), 0.0f);
+        QVERIFY(changes.banner);
+        QVERIFY(std::find(changes.rows.begin(), changes.rows.end(), 3) != changes.rows.end());
+        // A click moves neither the focus (the box has it already) nor the sheet.
+        QCOMPARE(changes.focusRow, 0);
+        QVERIFY(!changes.sheetTop);
     }
 
     // Each case: click into `from`, type `typed`, press the key there.
@@ -39,132 +49,111 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("to");
         QTest::addColumn<float>("top");
         QTest::addColumn<QStringList>("cues");
-        const int none = Qt::NoModifier;
+        const int enter = ExamModel::enterKey;
+        const int down = ExamModel::downKey;
+        const int up = ExamModel::upKey;
         const QStringList wrong{error};
         const QStringList silent;
-        QTest::addRow("Enter, wrong") << 2 << "zz" << int(Qt::Key_Return) << none << 3 << -1000.0f << wrong;
-        QTest::addRow("Enter, right") << 2 << "a02" << int(Qt::Key_Return) << none << 3 << -1000.0f << QStringList{acierto};
-        QTest::addRow("Enter, empty box") << 2 << "" << int(Qt::Key_Return) << none << 3 << -1000.0f << silent;
-        QTest::addRow("keypad Enter") << 2 << "zz" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3 << -1000.0f
-                                      << wrong;
-        QTest::addRow("Shift+Enter") << 2 << "zz" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 3 << -1000.0f
-                                     << wrong;
-        QTest::addRow("Down") << 2 << "zz" << int(Qt::Key_Down) << none << 3 << -1000.0f << wrong;
-        QTest::addRow("Ctrl+Down") << 2 << "zz" << int(Qt::Key_Down) << int(Qt::ControlModifier) << 3 << -1000.0f
-                                   << wrong;
-        QTest::addRow("Up") << 2 << "zz" << int(Qt::Key_Up) << none << 1 << 1000.0f << wrong;
-        QTest::addRow("Alt+Up") << 2 << "zz" << int(Qt::Key_Up) << int(Qt::AltModifier) << 1 << 1000.0f << wrong;
-        QTest::addRow("Up from row 5, not held at the top") << 5 << "zz" << int(Qt::Key_Up) << none << 4 << 1000.0f
-                                                           << wrong;
-        QTest::addRow("Enter in the last row") << 5 << "zz" << int(Qt::Key_Return) << none << 5 << 0.0f << wrong;
-        QTest::addRow("Down in the last row") << 5 << "zz" << int(Qt::Key_Down) << none << 5 << 0.0f << wrong;
-        QTest::addRow("Up in row 1") << 1 << "zz" << int(Qt::Key_Up) << none << 1 << 0.0f << wrong;
-        QTest::addRow("other key") << 2 << "zz" << int(Qt::Key_F2) << none << 2 << 0.0f << silent;
-        QTest::addRow("Tab is no move of the sheet") << 2 << "zz" << int(Qt::Key_Tab) << none << 2 << 0.0f << silent;
-        // Characters whose codes coincide with those of the arrows are not arrows.
-        QTest::addRow("ampersand") << 2 << "zz" << int(Qt::Key_Ampersand) << none << 2 << 0.0f << silent;
-        QTest::addRow("opening bracket") << 2 << "zz" << int(Qt::Key_ParenLeft) << none << 2 << 0.0f << silent;
+        QTest::addRow("Enter, wrong") << 2 << "zz" << enter << 3 << -1000.0f << wrong;
+        QTest::addRow("Enter, right") << 2 << "a02" << enter << 3 << -1000.0f << QStringList{acierto};
+        QTest::addRow("Enter, empty box") << 2 << "" << enter << 3 << -1000.0f << silent;
+        QTest::addRow("Down") << 2 << "zz" << down << 3 << -1000.0f << wrong;
+        QTest::addRow("Up") << 2 << "zz" << up << 1 << 1000.0f << wrong;
+        QTest::addRow("Up from row 5, not held at the top") << 5 << "zz" << up << 4 << 1000.0f << wrong;
+        QTest::addRow("Enter in the last row") << 5 << "zz" << enter << 5 << 0.0f << wrong;
+        QTest::addRow("Down in the last row") << 5 << "zz" << down << 5 << 0.0f << wrong;
+        QTest::addRow("Up in row 1") << 1 << "zz" << up << 1 << 0.0f << wrong;
+        QTest::addRow("other key") << 2 << "zz" << 0 << 2 << 0.0f << silent;
     }
     void keys()
     {
         QFETCH(int, from);
         QFETCH(QString, typed);
         QFETCH(int, key);
-        QFETCH(int, modifiers);
         QFETCH(int, to);
         QFETCH(float, top);
         QFETCH(QStringList, cues);
-        RunningExam exam(5);
+        ExamOnModel exam(5);
         exam.click(from);
         exam.type(from, typed);
 
-        exam.press(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const exam::ExamChanges changes = exam.press(from, key);
 
         QCOMPARE(exam.cues(), cues);
-        QCOMPARE(exam.form.currentRow, to);
-        QCOMPARE(exam.form.highlightedRow, to);
+        QCOMPARE(exam.model.currentRow, to);
+        QCOMPARE(exam.model.highlightedRow, to);
         QCOMPARE(exam.blueRows(), QList<int>{to});
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(to));
-        QCOMPARE(exam.sheetTop(), top);
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(to));
+        QCOMPARE(exam.model.sheetTop(), top);
+        QCOMPARE(changes.sheetTop, to != from);
+        QCOMPARE(changes.focusRow, to != from ? to : 0);
         if (to != from) {
-            QCOMPARE(QApplication::focusWidget(), exam.box(to));
-            QCOMPARE(exam.box(to)->text(), QString());
+            QCOMPARE(exam.row(to).typed, QString());
+            QCOMPARE(exam.row(from).numberInk, Ink::Black);
+            QCOMPARE(exam.row(from).questionInk, Ink::Black);
         }
     }
 
     void enterMovesDownStepByStep()
     {
-        RunningExam exam(5);
+        ExamOnModel exam(5);
         exam.answer(1, QStringLiteral("a01"));
         exam.type(2, QStringLiteral("zz"));
-        exam.press(2, Qt::Key_Return);
-        exam.press(3, Qt::Key_Return);
+        exam.press(2, ExamModel::enterKey);
+        exam.press(3, ExamModel::enterKey);
 
         QCOMPARE(exam.cues(), (QStringList{acierto, error}));
-        QCOMPARE(exam.boxColour(1), testing::green);
-        QCOMPARE(exam.boxColour(2), testing::red);
+        QCOMPARE(exam.row(1).verdict, Verdict::Right);
+        QCOMPARE(exam.row(2).verdict, Verdict::Wrong);
         // Row 3 was left empty: not judged.
-        QCOMPARE(exam.boxColour(3), testing::pink);
-        QCOMPARE(QApplication::focusWidget(), exam.box(4));
+        QCOMPARE(exam.row(3).verdict, Verdict::NotJudged);
         QCOMPARE(exam.blueRows(), QList<int>{4});
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(4));
-        QCOMPARE(exam.sheetTop(), -3000.0f);
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(4));
+        QCOMPARE(exam.model.sheetTop(), -3000.0f);
         for (int r = 1; r <= 4; ++r)
-            QVERIFY(exam.box(r)->text() != QStringLiteral("?"));
-        QCOMPARE(exam.box(5)->text(), QStringLiteral("?"));
+            QVERIFY(exam.row(r).typed != QStringLiteral("?"));
+        QCOMPARE(exam.row(5).typed, QStringLiteral("?"));
         // Keyboard moves are no clicks.
-        exam.press(4, Qt::Key_Up);
-        QCOMPARE(exam.form.currentRow, 3);
-        QCOMPARE(exam.sheetTop(), -2000.0f);
+        exam.press(4, ExamModel::upKey);
+        QCOMPARE(exam.model.currentRow, 3);
+        QCOMPARE(exam.model.sheetTop(), -2000.0f);
     }
 
     void clickChecksTheRowLeft()
     {
-        RunningExam exam(8);
+        ExamOnModel exam(8);
         exam.click(2);
-        exam.press(2, Qt::Key_Return);
+        exam.press(2, ExamModel::enterKey);
         exam.type(3, QStringLiteral("A03"));
         exam.click(6);
 
         QCOMPARE(exam.cues(), QStringList{acierto});
-        QCOMPARE(exam.boxColour(3), testing::green);
+        QCOMPARE(exam.row(3).verdict, Verdict::Right);
         QCOMPARE(exam.blueRows(), QList<int>{6});
-        QCOMPARE(exam.form.currentRow, 6);
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(6));
-        QCOMPARE(exam.box(6)->text(), QString());
+        QCOMPARE(exam.model.currentRow, 6);
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(6));
+        QCOMPARE(exam.row(6).typed, QString());
         // A click does not scroll.
-        QCOMPARE(exam.sheetTop(), -1000.0f);
+        QCOMPARE(exam.model.sheetTop(), -1000.0f);
     }
 
     void clickAgainChecksAtOnce()
     {
-        RunningExam exam(3);
+        ExamOnModel exam(3);
         exam.click(2);
         exam.type(2, QStringLiteral("a02"));
         exam.click(2);
         QCOMPARE(exam.cues(), QStringList{acierto});
-        QCOMPARE(exam.boxColour(2), testing::green);
+        QCOMPARE(exam.row(2).verdict, Verdict::Right);
         QCOMPARE(exam.blueRows(), QList<int>{2});
-    }
-
-    void doubleClickIsOneClick()
-    {
-        RunningExam exam(3);
-        exam.click(2);
-        exam.type(2, QStringLiteral("zz"));
-        // Through the window, as the desktop delivers it: press, release, press, double click, release.
-        const QPoint centre = exam.box(2)->mapTo(&exam.form, exam.box(2)->rect().center());
-        QTest::mouseDClick(exam.form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
-        QCOMPARE(exam.cues(), QStringList{error});
     }
 
     void typedQuestionMark()
     {
-        RunningExam exam(4);
+        ExamOnModel exam(4);
         exam.click(1);
         exam.type(1, QStringLiteral("?"));
         exam.click(3);
@@ -173,116 +162,95 @@ private Q_SLOTS:
         QCOMPARE(exam.cues(), QStringList{error});
         // Entering a box by a click clears a "?" typed into it.
         exam.click(1);
-        QCOMPARE(exam.box(1)->text(), QString());
+        QCOMPARE(exam.row(1).typed, QString());
         // Any key clears the "?" of the current row's box, even one that goes down elsewhere.
-        exam.box(1)->setText(QStringLiteral("?"));
-        exam.box(4)->setFocus();
-        exam.press(4, Qt::Key_X);
-        QCOMPARE(exam.box(1)->text(), QString());
-        QCOMPARE(exam.box(4)->text(), QStringLiteral("?x"));
-        QCOMPARE(exam.form.currentRow, 1);
+        exam.model.Text1_Change(1, QStringLiteral("?"));
+        exam.model.Text1_Change(4, QStringLiteral("?x"));
+        const exam::ExamChanges changes = exam.press(4, 0);
+        QCOMPARE(exam.row(1).typed, QString());
+        QCOMPARE(changes.rows, std::vector<int>{1});
+        QCOMPARE(exam.row(4).typed, QStringLiteral("?x"));
+        QCOMPARE(exam.model.currentRow, 1);
     }
 
-    // A box reached with Tab is not entered: a key there checks the current row and moves from the box.
-    void boxReachedWithTab()
+    // A key in a box the row was not entered by (reached with Tab, say) checks the
+    // current row but moves from the box where it went down; both rows can end up blue.
+    void keyInABoxNotEntered()
     {
-        RunningExam exam(5);
+        ExamOnModel exam(5);
         exam.click(2);
         exam.type(2, QStringLiteral("zz"));
-        exam.press(2, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), exam.box(3));
-        QCOMPARE(exam.form.currentRow, 2);
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(2));
-        QVERIFY(exam.cues().isEmpty());
-
-        exam.press(3, Qt::Key_Down);
+        exam.press(3, ExamModel::downKey);
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(exam.boxColour(2), testing::red);
-        QCOMPARE(exam.form.currentRow, 4);
-        QCOMPARE(QApplication::focusWidget(), exam.box(4));
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(4));
+        QCOMPARE(exam.row(2).verdict, Verdict::Wrong);
+        QCOMPARE(exam.model.currentRow, 4);
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(4));
+        QCOMPARE(exam.row(3).numberInk, Ink::Black);
+        QCOMPARE(exam.blueRows(), (QList<int>{2, 4}));
     }
 
-    void solvedAnswerIsLocked_data()
-    {
-        QTest::addColumn<int>("edit");
-        QTest::addRow("typing") << 0;
-        QTest::addRow("deleting") << 1;
-        QTest::addRow("pasting") << 2;
-        QTest::addRow("clearing") << 3;
-    }
-    void solvedAnswerIsLocked()
-    {
-        QFETCH(int, edit);
-        RunningExam exam(3);
-        exam.answer(1, QStringLiteral("a01"));
-        // Right in small letters: it stays as typed until the box is edited.
-        QCOMPARE(exam.box(1)->text(), QStringLiteral("a01"));
-        exam.box(1)->setFocus();
-        exam.box(1)->end(false);
-        switch (edit) {
-        case 0: exam.type(1, QStringLiteral("x")); break;
-        case 1: exam.press(1, Qt::Key_Backspace); break;
-        case 2: exam.box(1)->insert(QStringLiteral("pegado")); break;
-        default: exam.box(1)->clear(); break;
-        }
-        QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
-        QCOMPARE(exam.boxColour(1), testing::green);
-        QCOMPARE(exam.cues(), QStringList{acierto});
-    }
-
-    void unsolvedAnswersStayAsTyped()
-    {
-        RunningExam exam(3);
-        exam.answer(1, QStringLiteral("zz"));
-        exam.box(1)->setFocus();
-        exam.box(1)->end(false);
-        exam.type(1, QStringLiteral("y"));
-        QCOMPARE(exam.box(1)->text(), QStringLiteral("zzy"));
-    }
-
-    // A move to a row that cannot be reached is carried out as far as it goes, silently.
+    // A move to a row that does not exist is carried out as far as it goes, silently.
     void moveToMissingRow()
     {
-        RunningExam exam(3);
+        ExamOnModel exam(3);
         exam.click(3);
         exam.type(3, QStringLiteral("zz"));
-        exam.sheet.module1.questionCount = 4;
-        exam.press(3, Qt::Key_Return);
+        exam.module1.questionCount = 4;
+        const exam::ExamChanges changes = exam.press(3, ExamModel::enterKey);
 
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(exam.form.currentRow, 4);
-        QCOMPARE(exam.sheetTop(), -1000.0f);
-        QVERIFY(exam.sheet.fake.dialogs.errors.empty());
-        QVERIFY(exam.sheet.fake.process.endings.empty());
+        QCOMPARE(exam.model.currentRow, 4);
+        QCOMPARE(exam.model.highlightedRow, 4);
+        QCOMPARE(exam.model.sheetTop(), -1000.0f);
+        QCOMPARE(changes.focusRow, 4);
+        // The highlight stopped at the missing row: row 3 stays blue, the banner as it was.
+        QCOMPARE(exam.blueRows(), QList<int>{3});
+        QCOMPARE(exam.model.banner, ExamOnModel::banner(3));
+        // Leaving the missing row by a click is the failure it always was.
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, exam.click(1));
     }
 
-    void boxThatCannotTakeTheFocus()
+    void markedSheetTakesNoMoves()
     {
-        RunningExam exam(3);
+        ExamOnModel exam(3);
         exam.click(1);
-        exam.box(2)->setEnabled(false);
-        exam.press(1, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), exam.box(1));
-        QCOMPARE(exam.form.currentRow, 2);
-        QCOMPARE(exam.blueRows(), QList<int>{2});
-        QCOMPARE(exam.sheetTop(), -1000.0f);
-    }
-
-    void markedSheetTakesNoInput()
-    {
-        RunningExam exam(3);
-        exam.click(1);
-        exam.form.MarkExam();
-        const QString banner = exam.form.Label3->text();
+        exam.model.MarkExam();
+        const QString banner = exam.model.banner;
         exam.click(2);
-        exam.press(1, Qt::Key_Return);
+        exam.press(1, ExamModel::enterKey);
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.form.currentRow, 1);
-        QCOMPARE(exam.form.Label3->text(), banner);
-        QCOMPARE(exam.sheetTop(), 0.0f);
+        QCOMPARE(exam.model.currentRow, 1);
+        QCOMPARE(exam.model.banner, banner);
+        QCOMPARE(exam.model.sheetTop(), 0.0f);
+    }
+
+    // The scroll buttons and the keys move the same sheet top, and nothing holds it.
+    void scrolling_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<float>("top");
+        QTest::addRow("five down") << "11111" << -5000.0f;
+        QTest::addRow("five down, one up") << "111110" << -4000.0f;
+        QTest::addRow("up at the start, not held") << "0" << 1000.0f;
+        QTest::addRow("far past the last row") << "1111111111" << -10000.0f;
+        QTest::addRow("keys and buttons add up") << "1k" << -2000.0f;
+    }
+    void scrolling()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(float, top);
+        ExamOnModel exam(5);
+        exam.click(1);
+        for (QChar c : clicks) {
+            if (c == u'k')
+                exam.press(exam.model.currentRow, ExamModel::downKey);
+            else
+                QVERIFY(exam.model.Command2_Click(c == u'1' ? 1 : 0).sheetTop);
+        }
+        QCOMPARE(exam.model.sheetTop(), top);
+        QCOMPARE(exam.cues().count(QStringLiteral("ARRIBAABAJO")), clicks.count(u'0') + clicks.count(u'1'));
     }
 };
 
-QTEST_MAIN(TestNavigation)
+QTEST_GUILESS_MAIN(TestNavigation)
 #include "test_navigation.moc"

@@ -51,8 +51,7 @@ struct RowText
 
 RowText rowText(const Form2 &form, int r)
 {
-    return {form.bannerText[std::size_t(r)], form.Text2[std::size_t(r)]->toPlainText(),
-            form.answerKey[std::size_t(r)]};
+    return {form.model.bannerText[std::size_t(r)], form.model.row(r).question, form.model.answerKey[std::size_t(r)]};
 }
 
 } // namespace
@@ -197,13 +196,13 @@ private Q_SLOTS:
         sheet.start();
         const Form2 &form = *sheet.form;
         QCOMPARE(form.Text2[1]->toPlainText(), QStringLiteral("Question 03?"));
-        QCOMPARE(form.bannerText[1], QStringLiteral("Banner 03"));
-        QCOMPARE(form.answerKey[1], QStringLiteral("A03"));
+        QCOMPARE(form.model.bannerText[1], QStringLiteral("Banner 03"));
+        QCOMPARE(form.model.answerKey[1], QStringLiteral("A03"));
         QCOMPARE(form.Text2[2]->toPlainText(), QStringLiteral("Question 01?"));
-        QCOMPARE(form.answerKey[3], QStringLiteral("A04"));
-        QVERIFY(form.bannerText[0].isEmpty());
-        QVERIFY(form.answerKey[0].isEmpty());
-        QVERIFY(form.bannerText[4].isEmpty());
+        QCOMPARE(form.model.answerKey[3], QStringLiteral("A04"));
+        QVERIFY(form.model.bannerText[0].isEmpty());
+        QVERIFY(form.model.answerKey[0].isEmpty());
+        QVERIFY(form.model.bannerText[4].isEmpty());
     }
 
     void readingRules_data()
@@ -392,14 +391,15 @@ private Q_SLOTS:
         sheet.form->Command1_Click();
         const Form2 &form = *sheet.form;
         QCOMPARE(form.rowsBuilt, 1000);
-        QCOMPARE(form.Picture2->findChildren<QLineEdit *>().size(), 1001);
-        QCOMPARE(form.Label1[1000]->text(), QStringLiteral("1000-"));
-        QCOMPARE(platform::twipRect(form.Text2[1000]).top, 1000600.0f);
+        QCOMPARE(form.model.rowCount(), 1000);
+        // Only the rows in sight have controls.
+        QVERIFY(form.Picture2->findChildren<QLineEdit *>().size() <= 10);
+        QVERIFY(!form.Text1[1000]);
         QCOMPARE(platform::twipRect(form.Picture2).height, 2455.0f + 1000 * 1000);
         // Rows past the drawn slots find position 0 there, the first listed file.
-        QCOMPARE(form.answerKey[1], QStringLiteral("A02"));
-        QCOMPARE(form.answerKey[2], QStringLiteral("A01"));
-        QCOMPARE(form.answerKey[1000], QStringLiteral("A01"));
+        QCOMPARE(form.model.answerKey[1], QStringLiteral("A02"));
+        QCOMPARE(form.model.answerKey[2], QStringLiteral("A01"));
+        QCOMPARE(form.model.answerKey[1000], QStringLiteral("A01"));
     }
 };
 

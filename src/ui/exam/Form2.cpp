@@ -3,6 +3,7 @@
 
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/Services.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
@@ -44,7 +45,8 @@ QPushButton *makePictureButton(QWidget *parent, const QString &name, const TwipR
 } // namespace
 
 Form2::Form2(shell::Module1 &module1, platform::Services &services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_module1(module1), m_services(services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), model(module1, services.cues), m_module1(module1),
+      m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(shell::programIcon());

@@ -1,8 +1,7 @@
 // The exam sheet: the rows of drawn questions, the clock, the running mark and the final marking.
 #pragma once
 
-#include "core/exam/SheetMetrics.h"
-#include "core/exam/Verdict.h"
+#include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
 
 #include <QString>
@@ -10,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -28,6 +28,8 @@ namespace shell {
 struct Module1;
 }
 
+// A view of the exam model: the handlers hand what the student did to the model and paint
+// what it says changed. A row's controls exist only while the row is in sight or holds the focus.
 class Form2 : public QWidget
 {
     // A class of its own, so that the sheet can read as a window to a screen reader.
@@ -35,7 +37,7 @@ class Form2 : public QWidget
 
 public:
     // Row 0 of every row family is the hidden template; rows 1 to maxRows are the sheet.
-    static constexpr int maxRows = exam::maxRows;
+    static constexpr int maxRows = exam::ExamModel::maxRows;
     template <typename T>
     using PerRow = std::array<T, maxRows + 1>;
 
@@ -47,10 +49,8 @@ public:
     void DrawQuestions();
     // "Inicio" (SheetBuilding.cpp)
     void Command1_Click();
-    // Answering (Answering.cpp, AnswerBoxes.cpp)
+    // Answering (AnswerBoxes.cpp)
     void CheckAnswer();
-    void RightAnswer();
-    void WrongAnswer();
     void Text1_Change(int Index);
     void Text1_Click(int Index);
     void Text1_KeyDown(int Index, int KeyCode, int Shift);
@@ -79,7 +79,8 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
-    // Controls on the sheet
+    // Controls on the sheet. Member 0 of each row family is the template; member r is
+    // row r's control while the row has controls (in sight or holding the focus), else null.
     QWidget *Picture2 = nullptr;
     std::array<QLabel *, 2> Label4{};
     PerRow<platform::LineControl *> Line1{};
@@ -87,22 +88,9 @@ public:
     PerRow<QPlainTextEdit *> Text2{};
     PerRow<QLineEdit *> Text1{};
 
-    // Exam state
-    std::int16_t currentRow = 0;
-    std::int16_t highlightedRow = 0;
-    bool answerEntered = false;
-    std::int32_t correctCount = 0;
-    std::int16_t topMark = 0;
-    std::int16_t secondsLeft = 0;
-    std::int16_t gifStep = 0;
-    std::int32_t gifLeft = 0;
-    // List positions, held wider than 16 bits so a group of any size draws distinct files.
-    PerRow<std::int32_t> questionOrder{};
-    PerRow<QString> bannerText;
-    PerRow<QString> answerKey;
-    PerRow<bool> solved{};
-    PerRow<exam::Verdict> verdict{};
-    // Rows built by "Inicio"; 0 before it.
+    // The exam itself.
+    exam::ExamModel model;
+    // Rows laid out by "Inicio"; 0 before it.
     int rowsBuilt = 0;
 
 protected:
@@ -110,20 +98,58 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One row's four controls, kept for reuse once the row leaves the view.
+    struct RowControls
+    {
+        QLabel *number = nullptr;
+        QPlainTextEdit *question = nullptr;
+        QLineEdit *answer = nullptr;
+        platform::LineControl *rule = nullptr;
+    };
+
     void buildLayout();
     // Connects the window's own controls to their handlers (Connections.cpp).
     void connectHandlers();
-    // Creates row r's members as copies of the templates (SheetBuilding.cpp).
-    void makeRow(int r);
-    // Routes row r's answer box events to the Text1 handlers (AnswerBoxes.cpp).
-    void wireRow(int r);
-    // Moves the sheet inside its viewport; a positive amount brings earlier rows into view (Scrolling.cpp).
-    void scrollSheet(float twips);
-    // Marking disables the sheet for good.
-    bool sheetMarked() const;
+
+    // Shows what the model says changed (SheetPainting.cpp).
+    void paint(const exam::ExamChanges &changes);
+    // Runs one step of the model and paints what it changed, also what a failing step
+    // changed before it failed.
+    template <typename Step>
+    void act(Step &&step);
+    // Everything row r's controls show, from the model: called when they are made, reused or changed.
+    void paintRow(int r);
+    // The one place a question box's text is set.
+    void setQuestionText(QPlainTextEdit *box, const QString &text);
+    // The marked sheet: clock and picture stopped, the rows closed to input.
+    void freezeSheet();
+
+    // Gives controls to the rows in sight, to the row holding the focus and to `needed`,
+    // and takes them from every other row (SheetRows.cpp).
+    void syncRows(int needed = 0);
+    void giveControls(int r);
+    void takeControls(int r);
+    RowControls makeControls();
+    // The row whose control holds the keyboard focus, or 0.
+    int focusedRow() const;
 
     shell::Module1 &m_module1;
     platform::Services &m_services;
     // The release that ends a double click is not a second click of the box.
     bool m_doubleClicked = false;
+    // Rows that have controls now, and controls no row uses.
+    std::vector<int> m_rowsWithControls;
+    std::vector<RowControls> m_spareControls;
 };
+
+template <typename Step>
+void Form2::act(Step &&step)
+{
+    try {
+        paint(step());
+    } catch (...) {
+        paint(model.takeChanges());
+        throw;
+    }
+}
+

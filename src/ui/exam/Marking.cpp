@@ -1,64 +1,8 @@
-// The final marking: freezing the sheet, revealing the rows not answered right, the grade line.
+// The mark button and the two markings, as the model carries them out.
 #include "ui/exam/Form2.h"
 
-#include "ui/exam/RowAccessibility.h"
-#include "ui/exam/Rows.h"
-#include "ui/platform/Accessibility.h"
-#include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ErrorPolicy.h"
-#include "ui/platform/Widgets.h"
-#include "core/shell/Module1.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
-
-using exam::rowMember;
-
-namespace {
-
-// "Inicio" hides itself once it has laid out the rows.
-bool examStarted(const Form2 &form)
-{
-    return form.Command1->isHidden();
-}
-
-void freezeSheet(Form2 &form)
-{
-    form.Timer1->stop();
-    form.Timer2->stop();
-    form.Gif89a1->hidePicture();
-    // The scroll buttons lie outside the sheet and go on moving it.
-    form.Picture2->setEnabled(false);
-}
-
-void revealRows(Form2 &form, int questionCount)
-{
-    // Rows that were never built have nothing to reveal.
-    const int last = std::min({questionCount, form.rowsBuilt, Form2::maxRows});
-    for (int r = 1; r <= last; ++r) {
-        if (form.solved.at(std::size_t(r)))
-            continue;
-        QPlainTextEdit *question = rowMember(form.Text2, r);
-        QLineEdit *answer = rowMember(form.Text1, r);
-        const QString asked = question->toPlainText();
-        platform::setTextColour(question, QColor(0xFF, 0x00, 0x00));
-        question->setPlainText(asked + QStringLiteral(" ... (¡¡¡") + answer->text() + QStringLiteral("!!!)"));
-        platform::setTextColour(answer, Qt::white);
-        answer->setText(form.answerKey.at(std::size_t(r)));
-        exam::describeRow(question, answer, r, asked, form.verdict.at(std::size_t(r)), true);
-    }
-    form.Label3->setText(QStringLiteral("NOTA : ") + form.Label9[1]->text());
-    platform::showWholeText(form.Label3);
-    platform::announce(&form, form.Label3->text());
-}
-
-} // namespace
 
 void Form2::Command4_Click()
 {
@@ -66,21 +10,23 @@ void Form2::Command4_Click()
         if (!m_services.dialogs.confirm(this, QStringLiteral("¿Quieres que corrija este control?")))
             return;
         // Before "Inicio" there is no exam yet, so there is nothing to mark.
-        if (examStarted(*this))
+        if (model.state() != exam::ExamState::NotStarted)
             MarkExam();
     });
 }
 
 void Form2::MarkExam()
 {
-    freezeSheet(*this);
-    revealRows(*this, m_module1.questionCount);
+    act([this] {
+        model.MarkExam();
+        return model.takeChanges();
+    });
 }
 
 void Form2::MarkExamTimeUp()
 {
-    freezeSheet(*this);
-    // An answer typed but not yet checked still counts.
-    CheckAnswer();
-    revealRows(*this, m_module1.questionCount);
+    act([this] {
+        model.MarkExamTimeUp();
+        return model.takeChanges();
+    });
 }

@@ -1,6 +1,7 @@
-// Reaching the members of a sheet row, and the colours an answer box takes.
+// Reaching the members of a sheet row, and the colours the model's verdicts and inks take.
 #pragma once
 
+#include "core/exam/ExamModel.h"
 #include "core/platform/RuntimeError.h"
 
 #include <QColor>
@@ -10,7 +11,7 @@
 
 namespace exam {
 
-// A row that was never built is a run-time error, as a missing member of an indexed
+// A row that has no controls is a run-time error, as a missing member of an indexed
 // control family would be.
 template <typename Control, std::size_t Size>
 Control *rowMember(const std::array<Control *, Size> &family, int row)
@@ -20,8 +21,33 @@ Control *rowMember(const std::array<Control *, Size> &family, int row)
     return family[std::size_t(row)];
 }
 
-// This exact green is what marks a row as solved; the answer boxes test for it.
+// The property that tells which row a control shows now.
+inline constexpr const char *rowProperty = "tavelinRow";
+
+inline const QColor notJudgedPink{0xFF, 0xC0, 0xFF};
 inline const QColor solvedGreen{0x00, 0xFF, 0x00};
 inline const QColor wrongRed{0xFF, 0x00, 0x00};
+
+inline QColor verdictColour(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right: return solvedGreen;
+    case Verdict::Wrong: return wrongRed;
+    case Verdict::NotJudged: break;
+    }
+    return notJudgedPink;
+}
+
+inline QColor inkColour(Ink ink)
+{
+    switch (ink) {
+    case Ink::Navy: return {0x00, 0x00, 0x40};
+    case Ink::Blue: return {0x00, 0x00, 0xFF};
+    case Ink::Red: return {0xFF, 0x00, 0x00};
+    case Ink::White: return {0xFF, 0xFF, 0xFF};
+    case Ink::Black: break;
+    }
+    return {0x00, 0x00, 0x00};
+}
 
 } // namespace exam
