@@ -152,12 +152,19 @@ QString lastComponent(const QByteArray &path)
 
 QByteArray readWholeFile(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // A named pipe, socket or device standing where a data file should be would block
+    // the open, or never end: the type is checked before opening, and the open itself
+    // cannot wait in case the entry is swapped in between.
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
         const auto number = Files::isFolder(parentOf(path)) ? RuntimeError::FileNotFound : RuntimeError::PathNotFound;
         throw RuntimeError(number, pathForDisplay(path));
     }
-    struct stat info {};
+    if (!S_ISREG(info.st_mode))
+        throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));

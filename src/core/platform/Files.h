@@ -54,7 +54,9 @@ QString displayName(const QByteArray &rawName);
 // The last component of a path, as displayName gives it.
 QString lastComponent(const QByteArray &path);
 
-// Throws FileNotFound, or PathNotFound when the folder it should be in is missing.
+// The one way every data file is read. Only a regular file is opened, and never with a
+// wait: anything else at the path (a named pipe, a socket, a device) is the missing file
+// it stands for. Throws FileNotFound, or PathNotFound when the folder it should be in is missing.
 QByteArray readWholeFile(const QByteArray &path);
 
 // What a path looks like in a message.

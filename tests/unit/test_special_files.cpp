@@ -1,0 +1,176 @@
+// Named pipes, sockets and devices where a data file should be: never waited on, read as missing.
+#include "FakeServices.h"
+#include "Program.h"
+#include "ProgramFolder.h"
+#include "ExamSheet.h"
+#include "core/platform/Files.h"
+#include "core/platform/RuntimeError.h"
+#include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/SoundCues.h"
+#include "ui/shell/Form4.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::RuntimeError;
+
+namespace {
+
+// A named pipe that tells whether anything opened it. A writer waits on it in a thread;
+// its open returns only once a reader opens the other end. Opening the pipe to read
+// would otherwise wait for ever, so the writer is what lets a faulty reader finish.
+class WatchedPipe
+{
+public:
+    explicit WatchedPipe(QByteArray path)
+        : m_path(std::move(path))
+    {
+        if (::mkfifo(m_path.constData(), 0600) != 0)
+            qFatal("cannot make a pipe at %s", m_path.constData());
+        m_writer = std::thread([this] {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                if (!m_releasing)
+                    m_opened = true;
+                ::close(fd);
+            }
+        });
+    }
+    ~WatchedPipe() { opened(); }
+
+    // Lets the writer go; true when a reader had opened the pipe before.
+    bool opened()
+    {
+        if (!m_writer.joinable())
+            return m_opened;
+        m_releasing = true;
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_writer.join();
+        if (fd >= 0)
+            ::close(fd);
+        return m_opened;
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_releasing{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_writer;
+};
+
+void makeSocket(const QByteArray &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || std::size_t(path.size()) >= sizeof address.sun_path)
+        qFatal("cannot make a socket at %s", path.constData());
+    std::copy(path.begin(), path.end(), address.sun_path);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        qFatal("cannot bind a socket at %s", path.constData());
+    ::close(fd);
+}
+
+RuntimeError::Number failureOf(const QByteArray &path)
+{
+    try {
+        platform::readWholeFile(path);
+    } catch (const RuntimeError &e) {
+        return e.number();
+    }
+    return RuntimeError::Internal;
+}
+
+} // namespace
+
+class TestSpecialFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readAsMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("named pipe") << "pipe";
+        QTest::addRow("link to a named pipe") << "link-to-pipe";
+        QTest::addRow("socket") << "socket";
+        QTest::addRow("link to a device") << "device";
+        QTest::addRow("folder") << "folder";
+    }
+    void readAsMissing()
+    {
+        QFETCH(QString, kind);
+        testing::ProgramFolder folder;
+        folder.makeFolder(QStringLiteral("configuracion"));
+        const QByteArray path = folder.path() + "/configuracion/tiempo.txt";
+        std::optional<WatchedPipe> pipe;
+        if (kind == "pipe") {
+            pipe.emplace(path);
+        } else if (kind == "link-to-pipe") {
+            pipe.emplace(folder.path() + "/pipe");
+            QCOMPARE(::symlink("../pipe", path.constData()), 0);
+        } else if (kind == "socket") {
+            makeSocket(path);
+        } else if (kind == "device") {
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        } else {
+            folder.makeFolder(QStringLiteral("configuracion/tiempo.txt"));
+        }
+        QCOMPARE(failureOf(path), RuntimeError::FileNotFound);
+        if (pipe)
+            QVERIFY2(!pipe->opened(), "the pipe was opened");
+    }
+
+    // Each reader of a data file meets the pipe as the file it stands for: the list's
+    // run-time error, the default cue, no picture, the default top mark.
+    void configurationListIsAPipe()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        ::unlink((folder.path() + "/configuracion/tiempo.txt").constData());
+        WatchedPipe pipe(folder.path() + "/configuracion/tiempo.txt");
+        testing::Program program(folder);
+        program.flow.form4()->Command1_Click();
+        QCOMPARE(program.fake.dialogs.errors.size(), std::size_t(1));
+        QCOMPARE(program.fake.dialogs.errors[0].number(), RuntimeError::FileNotFound);
+        QCOMPARE(program.fake.process.endings, std::vector<int>{1});
+        QVERIFY2(!pipe.opened(), "the pipe was opened");
+    }
+
+    void cueIsAPipe()
+    {
+        testing::ProgramFolder folder;
+        folder.makeFolder(QStringLiteral("sonidos"));
+        WatchedPipe pipe(folder.path() + "/sonidos/ADELANTE.WAV");
+        platform::Files files(folder.path());
+        platform::SoundCues cues(files);
+        QVERIFY2(!pipe.opened(), "the pipe was opened");
+    }
+
+    void pictureAndTopMarkArePipes()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        folder.makeFolder(QStringLiteral("gifs"));
+        WatchedPipe picture(folder.path() + "/gifs/6.gif");
+        WatchedPipe topMark(folder.path() + "/configuracion/notamasalta.txt");
+        testing::ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({0, 1}, 2));
+        sheet.start();
+        QCOMPARE(sheet.form->rowsBuilt, 2);
+        QCOMPARE(sheet.form->Gif89a1->movie(), nullptr);
+        QCOMPARE(sheet.form->topMark, 10);
+        QVERIFY2(!picture.opened(), "the picture's pipe was opened");
+        QVERIFY2(!topMark.opened(), "the top mark's pipe was opened");
+    }
+};
+
+QTEST_MAIN(TestSpecialFiles)
+#include "test_special_files.moc"
