@@ -50,7 +50,7 @@ Timing oneRun(const testing::ProgramFolder &folder, int rows)
     platform::Services services{fake.files, fake.cues, fake.dialogs, fake.screen, random, fake.process};
     shell::Module1 module1;
     module1.examMinutes = 20;
-    module1.questionGroup = QStringLiteral("Grupo");
+    module1.questionGroup = QByteArrayLiteral("Grupo");
     module1.questionCount = rows;
 
     QElapsedTimer clock;

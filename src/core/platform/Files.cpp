@@ -111,6 +111,15 @@ QByteArray Files::child(const QByteArray &folder, QStringView name)
     return exact;
 }
 
+QByteArray Files::entry(const QByteArray &folder, const QByteArray &rawName)
+{
+    const QByteArray exact = joined(folder, rawName);
+    struct stat info {};
+    if (::stat(exact.constData(), &info) == 0)
+        return exact;
+    return child(folder, displayName(rawName));
+}
+
 bool Files::isFolder(const QByteArray &path)
 {
     struct stat info {};
@@ -144,10 +153,20 @@ QString displayName(const QByteArray &rawName)
 
 QString lastComponent(const QByteArray &path)
 {
+    return displayName(rawLastComponent(path));
+}
+
+QByteArray rawLastComponent(const QByteArray &path)
+{
     QByteArray trimmed = path;
     while (trimmed.size() > 1 && trimmed.endsWith('/'))
         trimmed.chop(1);
-    return displayName(trimmed.mid(trimmed.lastIndexOf('/') + 1));
+    return trimmed.mid(trimmed.lastIndexOf('/') + 1);
+}
+
+bool namesShowAlike(const QByteArray &a, const QByteArray &b)
+{
+    return a != b && displayName(a) == displayName(b);
 }
 
 QByteArray readWholeFile(const QByteArray &path)
