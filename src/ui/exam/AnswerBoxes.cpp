@@ -2,6 +2,7 @@
 #include "ui/exam/Form2.h"
 
 #include "ui/exam/Rows.h"
+#include "ui/platform/BoundedText.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Widgets.h"
 #include "core/shell/Module1.h"
@@ -120,7 +121,7 @@ void Form2::HighlightRow(int row)
     const QColor blue(0x00, 0x00, 0xFF);
     platform::setTextColour(rowMember(Label1, row), blue);
     platform::setTextColour(rowMember(Text2, row), blue);
-    Label3->setText(bannerText.at(std::size_t(row)));
+    platform::setBannerText(Label3, bannerText.at(std::size_t(row)));
     if (highlightedRow != row) {
         platform::setTextColour(rowMember(Label1, highlightedRow), Qt::black);
         platform::setTextColour(rowMember(Text2, highlightedRow), Qt::black);

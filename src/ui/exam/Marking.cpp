@@ -3,6 +3,7 @@
 
 #include "ui/exam/Rows.h"
 #include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/BoundedText.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Widgets.h"
@@ -45,8 +46,8 @@ void revealRows(Form2 &form, int questionCount)
         QPlainTextEdit *question = rowMember(form.Text2, r);
         QLineEdit *answer = rowMember(form.Text1, r);
         platform::setTextColour(question, QColor(0xFF, 0x00, 0x00));
-        question->setPlainText(question->toPlainText() + QStringLiteral(" ... (¡¡¡") + answer->text()
-                               + QStringLiteral("!!!)"));
+        platform::setQuestionText(question, platform::questionText(question) + QStringLiteral(" ... (¡¡¡")
+                                                + answer->text() + QStringLiteral("!!!)"));
         platform::setTextColour(answer, Qt::white);
         answer->setText(form.answerKey.at(std::size_t(r)));
     }

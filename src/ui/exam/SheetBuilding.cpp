@@ -3,6 +3,7 @@
 #include "core/exam/QuestionFile.h"
 
 #include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/BoundedText.h"
 #include "core/platform/Cues.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/LineControl.h"
@@ -145,7 +146,7 @@ void Form2::Command1_Click()
         });
         const exam::QuestionLines lines = exam::readQuestionFile(file, lastLine);
         bannerText[std::size_t(r)] = lines.banner;
-        Text2[std::size_t(r)]->setPlainText(lines.question);
+        platform::setQuestionText(Text2[std::size_t(r)], lines.question);
         answerKey[std::size_t(r)] = lines.key;
     }
     skipOnError([this] {
