@@ -11,10 +11,10 @@
 
 #include <QTest>
 
-#include <atomic>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,9 +24,9 @@ using platform::RuntimeError;
 
 namespace {
 
-// A named pipe that tells whether anything opened it. A writer waits on it in a thread;
-// its open returns only once a reader opens the other end. Opening the pipe to read
-// would otherwise wait for ever, so the writer is what lets a faulty reader finish.
+// A named pipe that tells whether anything opened it: the kernel reports each open to a
+// watch on it. Opening a pipe to read waits for a writer, so a writer waits on it in a
+// thread: with it a faulty reader finishes, and the test fails instead of hanging.
 class WatchedPipe
 {
 public:
@@ -35,23 +35,28 @@ public:
     {
         if (::mkfifo(m_path.constData(), 0600) != 0)
             qFatal("cannot make a pipe at %s", m_path.constData());
+        m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_watch < 0 || ::inotify_add_watch(m_watch, m_path.constData(), IN_OPEN) < 0)
+            qFatal("cannot watch the pipe at %s", m_path.constData());
         m_writer = std::thread([this] {
             const int fd = ::open(m_path.constData(), O_WRONLY | O_CLOEXEC);
-            if (fd >= 0) {
-                if (!m_releasing)
-                    m_opened = true;
+            if (fd >= 0)
                 ::close(fd);
-            }
         });
     }
-    ~WatchedPipe() { opened(); }
+    ~WatchedPipe()
+    {
+        opened();
+        ::close(m_watch);
+    }
 
-    // Lets the writer go; true when a reader had opened the pipe before.
+    // True when anything opened the pipe so far; then lets the writer go.
     bool opened()
     {
         if (!m_writer.joinable())
             return m_opened;
-        m_releasing = true;
+        alignas(inotify_event) char events[4096];
+        m_opened = ::read(m_watch, events, sizeof events) > 0;
         const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         m_writer.join();
         if (fd >= 0)
@@ -61,8 +66,8 @@ public:
 
 private:
     QByteArray m_path;
-    std::atomic<bool> m_releasing{false};
-    std::atomic<bool> m_opened{false};
+    int m_watch = -1;
+    bool m_opened = false;
     std::thread m_writer;
 };
 
