@@ -156,6 +156,7 @@ private Q_SLOTS:
         QTest::addRow("not a number is no number") << "es_ES" << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("the word infinity") << "en_US" << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("too large") << "en_US" << "1e400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("latin exponent in any locale") << "ar_EG" << "1E400" << 0.0 << int(RuntimeError::Overflow);
         QTest::addRow("hex with blanks around") << "es_ES" << " &H10 " << 16.0 << 0;
         QTest::addRow("hex then words") << "es_ES" << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("bare hex prefix") << "es_ES" << "&H" << 0.0 << int(RuntimeError::TypeMismatch);

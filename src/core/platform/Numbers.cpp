@@ -151,10 +151,11 @@ double leadingNumber(QStringView text)
 namespace {
 
 // Whether a character can stand in a number written in the locale: a digit, a sign,
-// a separator, the exponent, or a letter of the words the locale also reads (nan, inf).
+// a separator, the exponent (the locale's own or the letter e, which every locale
+// reads), or a letter of the words the locale also reads (nan, inf).
 bool canBeInNumber(QChar c, const QLocale &locale)
 {
-    if (c.isDigit() || c == u'+' || c == u'-')
+    if (c.isDigit() || c == u'+' || c == u'-' || c == u'e' || c == u'E')
         return true;
     static constexpr QStringView words = u"nanifty";
     if (words.contains(c.toLower()))
