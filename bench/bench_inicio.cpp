@@ -1,4 +1,5 @@
-// How long the exam sheet takes to start, to move a row with Enter, to scroll and to mark, and the memory it peaks at.
+// How long the exam sheet takes to start, to move a row with Enter, to scroll and to mark, and the memory it peaks at;
+// then "Inicio" on one question file of a single 10 MB line, and the marking of a 10 MB answer.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
 #include "ui/exam/Form2.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +65,7 @@ void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
     platform::Services services{fake.files, fake.cues, fake.dialogs, fake.screen, random, fake.process};
     shell::Module1 module1;
     module1.examMinutes = 20;
-    module1.questionGroup = QStringLiteral("Grupo");
+    module1.questionGroup = QByteArrayLiteral("Grupo");
     module1.questionCount = rows;
 
     QElapsedTimer clock;
@@ -102,6 +104,47 @@ void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
     timings.marking.push_back(elapsedMs(clock));
 }
 
+// A sheet of one row whose file is one 10 MB run without blanks (a file of zero bytes, or
+// one saved with Unix line ends, reads the same way), then that row marked with a 10 MB
+// answer in its box.
+void longTexts()
+{
+    constexpr int megabytes = 10;
+    testing::ProgramFolder folder;
+    folder.writeStandardData(0);
+    folder.writeBytes(QStringLiteral("Preguntas/Grupo/larga.txt"),
+                      "P\r\nB\r\n" + QByteArray(megabytes * 1024 * 1024, 'x') + "\r\nR\r\n");
+    std::vector<double> inicio;
+    std::vector<double> marking;
+    for (int run = 0; run < runsPerSize; ++run) {
+        testing::FakeServices fake(folder.path());
+        shell::Module1 module1;
+        module1.examMinutes = 20;
+        module1.questionGroup = QByteArrayLiteral("Grupo");
+        module1.questionCount = 1;
+        Form2 form(module1, fake.services);
+        form.Form_Load();
+        form.show();
+        QApplication::processEvents();
+
+        QElapsedTimer clock;
+        clock.start();
+        form.Command1_Click();
+        QApplication::processEvents();
+        inicio.push_back(double(clock.nsecsElapsed()) / 1e6);
+
+        form.Text1[1]->setText(QString(megabytes * 1024 * 1024, u'y'));
+        QApplication::processEvents();
+        clock.restart();
+        form.MarkExam();
+        QApplication::processEvents();
+        marking.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf("\n%-44s %10.1f ms (median)\n", "Inicio, one question file of a 10 MB line", median(inicio));
+    std::printf("%-44s %10.1f ms (median)\n", "marking, a 10 MB answer", median(marking));
+    std::printf("%-44s %10.1f MB\n", "peak", double(statusKb("VmHWM")) / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -137,5 +180,6 @@ int main(int argc, char *argv[])
                     median(timings.marking), double(statusKb("VmHWM")) / 1024.0);
         std::fflush(stdout);
     }
+    longTexts();
     return 0;
 }

@@ -11,6 +11,7 @@ bash scripts/install-deps.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target tavelin_monkey
 
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QT_LOGGING_RULES='qt.multimedia*=false' \
     build/asan/tests/monkey/tavelin_monkey "$seconds" $seed

@@ -16,7 +16,10 @@ ctest --preset ci -j "$jobs"
 echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# Leak detection is on: a leak of ours fails the run; what the libraries below us keep
+# until the process ends is listed in tests/lsan.supp.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --preset asan -j "$jobs"
 
 echo "== libFuzzer targets, a short run of each (scripts/fuzz.sh runs them longer)"

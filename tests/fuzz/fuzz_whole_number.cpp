@@ -72,6 +72,35 @@ bool plainInteger(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The conversion by its definition: the trimmed text whole, &H and &O, then the locale's own
+// reading. The program stops early where no number can go on and must come out the same.
+Outcome byDefinition(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= 2 && trimmed[0] == u'&' && (trimmed[1].toUpper() == u'H' || trimmed[1].toUpper() == u'O')) {
+        const int base = trimmed[1].toUpper() == u'H' ? 16 : 8;
+        double value = 0;
+        for (QChar c : trimmed.sliced(2)) {
+            const int digit = c.unicode() < 128 ? QStringView(u"0123456789abcdef").indexOf(c.toLower()) : -1;
+            if (digit < 0 || digit >= base)
+                return {std::nullopt, RuntimeError::TypeMismatch};
+            value = value * base + digit;
+        }
+        if (trimmed.size() == 2)
+            return {std::nullopt, RuntimeError::TypeMismatch};
+        return {value};
+    }
+    if (trimmed.isEmpty())
+        return {std::nullopt, RuntimeError::TypeMismatch};
+    bool ok = false;
+    const double value = locale.toDouble(trimmed, &ok);
+    if (!ok)
+        return {std::nullopt, std::isinf(value) ? RuntimeError::Overflow : RuntimeError::TypeMismatch};
+    if (!std::isfinite(value))
+        return {std::nullopt, RuntimeError::TypeMismatch};
+    return {value};
+}
+
 template <typename Int>
 void checkRounding(double value, Int (*round)(double))
 {
@@ -115,6 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = (data[1] & 1) ? QString::fromUtf8(bytes) : platform::decodeAnsi(bytes);
 
     const Outcome outcome = convert(text, locale);
+    const Outcome defined = byDefinition(text, locale);
+    FUZZ_CHECK(outcome.value == defined.value);
+    if (!outcome.value)
+        FUZZ_CHECK(outcome.error == defined.error);
     if (outcome.value) {
         FUZZ_CHECK(!std::isnan(*outcome.value));
         checkRoundings(*outcome.value);

@@ -3,18 +3,20 @@
 // Usage: tavelin_monkey [seconds = 15] [seed = from the clock]
 // The program runs with the recording fakes: confirmation boxes are answered at random, and
 // when the program would have ended (a confirmed leave, a closed set-up window, its last
-// window closed, an error box) a fresh program starts on the same folder. Exits non-zero when an action did not come back
-// within a minute or an error box was shown; crashes and sanitizer reports stop it anyway.
+// window closed, an error box) a fresh program starts on a folder drawn from a set (the
+// sample data, long lines, odd names, a huge group). After every action it judges what the
+// sheet shows (Judges.h). Exits non-zero when an error box was shown, a judgement failed or
+// an action took over 2 s; aborts when an action has not come back within a minute;
+// crashes and sanitizer reports stop it anyway.
+#include "Judges.h"
+#include "MonkeyData.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "ui/exam/Form2.h"
 #include "app/Application.h"
 #include "core/platform/RuntimeError.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -93,39 +95,11 @@ private:
     std::thread m_thread;
 };
 
-// The sample data, with shorter exams so the clock runs out within a run, and groups of
-// odd question files so that the failure paths are walked too.
-void layOutData(const testing::ProgramFolder &folder)
-{
-    const QDir sample(QStringLiteral(TAVELIN_SAMPLE_DATA));
-    QDirIterator files(sample.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qPrintable(file.fileName()));
-        folder.writeBytes(sample.relativeFilePath(file.fileName()), file.readAll());
-    }
-    folder.writeLines(QStringLiteral("configuracion/tiempo.txt"),
-                      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5 minutos"), QStringLiteral("0"),
-                       QStringLiteral("-3")});
-    folder.writeLines(QStringLiteral("configuracion/preguntas.txt"),
-                      {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("25 preguntas"), QStringLiteral("0"),
-                       QStringLiteral("60"), QString()});
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/1.txt"), "solo una linea");
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/2.txt"), "P\nB\nQ\nA\n");
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/3.txt"), "");
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/4.txt"), "P\rB\r\rA");
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/5.txt"),
-                      "P\r\nUna pista mucho m\xe1s larga de lo que cabe al pie\r\n" + QByteArray(5000, 'x')
-                          + "\r\n\xd1o\xf1o\r\n");
-    folder.makeFolder(QStringLiteral("Preguntas/Vacia"));
-}
-
 class Monkey
 {
 public:
-    Monkey(const testing::ProgramFolder &folder, std::uint64_t seed)
-        : m_folder(folder), m_random(seed)
+    Monkey(const std::vector<monkey::DataFolder> &folders, std::uint64_t seed)
+        : m_folders(folders), m_random(seed)
     {
     }
 
@@ -134,13 +108,28 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < std::chrono::milliseconds(length).count()) {
-            if (!m_program)
+            QElapsedTimer took;
+            took.start();
+            if (!m_program) {
                 startProgram();
+                judge(monkey::judgePace(actionName(Action::Start), std::chrono::nanoseconds(took.nsecsElapsed())));
+                took.restart();
+            }
+            Form2 *form = m_program->flow.form2();
+            const std::optional<monkey::MarkedSheet> marked = form ? monkey::markedSheet(*form) : std::nullopt;
+            const qsizetype questionsAsked = m_program->fake.dialogs.questions.size();
             act();
             // Without the timers' own events, one seed replays the same run: the clock
             // moves only by the monkey's ticks.
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
             ++actionsDone;
+            judge(monkey::judgePace(actionName(currentAction), std::chrono::nanoseconds(took.nsecsElapsed())));
+            if ((form = m_program->flow.form2())) {
+                judge(monkey::judgeCount(*form));
+                if (marked)
+                    judge(monkey::judgeMarkedSheet(*form, *marked,
+                                                   m_program->fake.dialogs.questions.size() > questionsAsked));
+            }
             // The program ends when asked to, and, as any Qt program, when its last window closes.
             if (!m_program->fake.process.endings.empty() || !m_program->fake.dialogs.errors.empty()
                 || shownWindows().isEmpty())
@@ -160,15 +149,27 @@ public:
     }
 
     int errors() const { return m_errors; }
+    int failures() const { return int(m_failures.size()); }
 
 private:
     int below(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(m_random)); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
 
+    void judge(const std::optional<QString> &failure)
+    {
+        if (!failure)
+            return;
+        m_failures.append(*failure);
+        std::fprintf(stderr, "monkey: action %llu on the %s folder: %s\n",
+                     static_cast<unsigned long long>(actionsDone.load()), m_folderName, qPrintable(*failure));
+    }
+
     void startProgram()
     {
         currentAction = Action::Start;
-        m_program = std::make_unique<testing::Program>(m_folder);
+        const monkey::DataFolder &data = m_folders.at(std::size_t(below(int(m_folders.size()))));
+        m_folderName = data.name;
+        m_program = std::make_unique<testing::Program>(*data.folder);
         ++m_programs;
         auto &fake = m_program->fake;
         static_cast<platform::Application *>(QCoreApplication::instance())->setServices(&fake.services);
@@ -299,7 +300,11 @@ private:
                 continue;
             ++m_answers;
             box->selectAll();
-            for (QChar c : form->model.answerKey[std::size_t(r)]) {
+            // A long answer is pasted, in one piece.
+            const QString &key = form->model.answerKey[std::size_t(r)];
+            if (key.size() > 100)
+                box->insert(chance(0.5) ? key.toUpper() : key);
+            for (QChar c : key.size() > 100 ? QString() : key) {
                 const QChar typed = chance(0.5) ? c.toUpper() : c.toLower();
                 QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(typed), Qt::NoModifier);
                 if (QApplication::focusWidget() != box)
@@ -338,7 +343,9 @@ private:
         windows.at(below(int(windows.size())))->close();
     }
 
-    const testing::ProgramFolder &m_folder;
+    const std::vector<monkey::DataFolder> &m_folders;
+    const char *m_folderName = "";
+    QStringList m_failures;
     std::mt19937_64 m_random;
     std::unique_ptr<testing::Program> m_program;
     int m_clicks = 0;
@@ -378,13 +385,12 @@ int main(int argc, char *argv[])
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
-    testing::ProgramFolder folder;
-    layOutData(folder);
-    Monkey monkey(folder, seed);
+    const std::vector<monkey::DataFolder> folders = monkey::layOutDataFolders();
+    Monkey monkey(folders, seed);
     {
         Watchdog watchdog;
         monkey.run(length);
     }
     monkey.report(length);
-    return monkey.errors() == 0 ? 0 : 1;
+    return monkey.errors() == 0 && monkey.failures() == 0 ? 0 : 1;
 }

@@ -5,9 +5,19 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <cstdio>
+#include <ftw.h>
+
 namespace testing {
 
 ProgramFolder::ProgramFolder() = default;
+
+ProgramFolder::~ProgramFolder()
+{
+    const auto removeEntry = [](const char *entry, const struct stat *, int, FTW *) { return std::remove(entry); };
+    if (m_dir.isValid())
+        ::nftw(path().constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
 
 QByteArray ProgramFolder::path() const
 {

@@ -11,6 +11,10 @@ class ProgramFolder
 {
 public:
     ProgramFolder();
+    // Removes the folder by the bytes of its entries' names, which may be no valid text.
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
 
     QByteArray path() const;
     // Writes raw bytes at a relative path written with slashes, making folders on the way.

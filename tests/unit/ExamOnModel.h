@@ -27,13 +27,13 @@ struct ExamOnModel
     {
         folder.writeStandardData(rows);
         module1.examMinutes = minutes;
-        module1.questionGroup = QStringLiteral("Grupo");
+        module1.questionGroup = QByteArrayLiteral("Grupo");
         module1.questionCount = rows;
         model.resetForLoad();
         model.topMark = 10;
         // The picture travels to the left edge of the lower scroll button.
         model.setClock(minutes, 10320);
-        files.setPath(platform::Files::child(fake.files.resolve(u"\\Preguntas"), module1.questionGroup));
+        files.setPath(platform::Files::entry(fake.files.resolve(u"\\Preguntas"), module1.questionGroup));
         fake.random.script = drawing(inOrder(rows), rows);
         model.DrawQuestions(files, fake.random);
         if (started)

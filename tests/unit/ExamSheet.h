@@ -19,7 +19,7 @@ struct ExamSheet
         : fake(folder.path())
     {
         module1.examMinutes = minutes;
-        module1.questionGroup = group;
+        module1.questionGroup = group.toUtf8();
         module1.questionCount = count;
         fake.random.script = std::move(script);
         form = std::make_unique<Form2>(module1, fake.services);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExamSheet.h"
+#include "ui/platform/BoundedText.h"
 #include "RegionalSettings.h"
 #include "ui/platform/Widgets.h"
 
@@ -57,7 +58,7 @@ struct RunningExam
 
     QLineEdit *box(int row) const { return form.Text1[std::size_t(row)]; }
     QColor boxColour(int row) const { return platform::boxColour(box(row)); }
-    QString questionText(int row) const { return form.Text2[std::size_t(row)]->toPlainText(); }
+    QString questionText(int row) const { return platform::questionText(form.Text2[std::size_t(row)]); }
     // Rows whose number and question are painted in the highlight blue.
     QList<int> blueRows() const
     {

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 using platform::RuntimeError;
 
 namespace {
@@ -27,6 +30,35 @@ bool setCommaLocale(const QString &folder)
     qputenv("LOCPATH", QFile::encodeName(folder));
     return std::setlocale(LC_NUMERIC, "es_ES.UTF-8") && isComma();
 }
+
+// A text whose first page is readable and whose rest, as long as the text says it is,
+// lies on memory that may not be touched: reading on past what decides the result
+// crashes the test. The page holds the start given, then letters no number goes on with.
+class GuardedText
+{
+public:
+    GuardedText(QStringView start, qsizetype claimedLength)
+        : m_page(std::size_t(::sysconf(_SC_PAGESIZE)))
+    {
+        m_size = ((std::size_t(claimedLength) * sizeof(char16_t)) / m_page + 2) * m_page;
+        void *region = ::mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (region == MAP_FAILED || ::mprotect(region, m_page, PROT_READ | PROT_WRITE) != 0)
+            qFatal("cannot map a guarded text");
+        m_text = static_cast<char16_t *>(region);
+        std::fill(m_text, m_text + m_page / sizeof(char16_t), u'z');
+        std::copy(start.utf16(), start.utf16() + start.size(), m_text);
+        m_length = claimedLength;
+    }
+    ~GuardedText() { ::munmap(m_text, m_size); }
+
+    QStringView view() const { return QStringView(m_text, m_length); }
+
+private:
+    std::size_t m_page;
+    std::size_t m_size = 0;
+    char16_t *m_text = nullptr;
+    qsizetype m_length = 0;
+};
 
 } // namespace
 
@@ -79,6 +111,33 @@ private Q_SLOTS:
         QCOMPARE(comma, 1.0);
     }
 
+    // A first line of megabytes is read only as far as a number can go on.
+    void readingStopsWhereNoNumberCanGoOn_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<double>("leading");
+        QTest::addRow("words after a number") << "30 minutos" << 30.0;
+        QTest::addRow("letters") << "xyz" << 0.0;
+        QTest::addRow("comma") << " 7,5" << 7.0;
+        QTest::addRow("hex then a letter") << "&H1Fz" << 31.0;
+        QTest::addRow("exponent then a letter") << "2e5q" << 200000.0;
+    }
+    void readingStopsWhereNoNumberCanGoOn()
+    {
+        QFETCH(QString, start);
+        QFETCH(double, leading);
+        const GuardedText text(start, 64 * 1024 * 1024);
+        QCOMPARE(platform::leadingNumber(text.view()), leading);
+        try {
+            platform::wholeNumber(text.view(), QLocale(QLocale::Spanish, QLocale::Spain));
+            QFAIL("a text with words in it was a whole number");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), RuntimeError::TypeMismatch);
+            // The box shows the start of the text, as for any other line.
+            QVERIFY(e.detail().startsWith(start));
+        }
+    }
+
     void wholeNumber_data()
     {
         QTest::addColumn<QString>("locale");
@@ -97,6 +156,13 @@ private Q_SLOTS:
         QTest::addRow("not a number is no number") << "es_ES" << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("the word infinity") << "en_US" << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
         QTest::addRow("too large") << "en_US" << "1e400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("latin exponent in any locale") << "ar_EG" << "1E400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("hex with blanks around") << "es_ES" << " &H10 " << 16.0 << 0;
+        QTest::addRow("hex then words") << "es_ES" << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("bare hex prefix") << "es_ES" << "&H" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("grouped thousands") << "en_US" << "12,345" << 12345.0 << 0;
+        QTest::addRow("exponent") << "en_US" << "1.5E2" << 150.0 << 0;
+        QTest::addRow("blank inside") << "es_ES" << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
     }
     void wholeNumber()
     {

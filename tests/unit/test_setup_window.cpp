@@ -5,6 +5,7 @@
 #include "ui/setup/Form1.h"
 #include "ui/shell/Form4.h"
 #include "core/shell/Module1.h"
+#include "core/platform/Files.h"
 #include "app/WindowFlow.h"
 
 #include "ui/exam/Form2.h"
@@ -14,10 +15,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Cue;
 using platform::RuntimeError;
@@ -77,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(opened.form());
         QCOMPARE(opened.groups(), (QStringList{"A", "b", "c", "Grupo"}));
         QCOMPARE(opened.form()->List1->currentRow(), 0);
-        QCOMPARE(opened.module1.questionGroup, "A");
+        QCOMPARE(opened.module1.questionGroup, QByteArray("A"));
         QCOMPARE(opened.fake.cues.played, std::vector<Cue>{Cue::List});
         QCOMPARE(Opened::entries(opened.form()->Combo1), (QStringList{"10", "20", "30"}));
         QCOMPARE(opened.form()->Combo1->currentText(), "10");
@@ -114,7 +118,7 @@ private Q_SLOTS:
         // Moving through the groups plays the cue at every step.
         form->List1->setFocus();
         QTest::keyClick(form->List1, Qt::Key_Down);
-        QCOMPARE(opened.module1.questionGroup, "Otro");
+        QCOMPARE(opened.module1.questionGroup, QByteArray("Otro"));
         QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::List}));
     }
 
@@ -218,7 +222,46 @@ private Q_SLOTS:
         Opened opened(folder);
         QVERIFY(opened.fake.dialogs.errors.empty());
         QCOMPARE(opened.groups(), (QStringList{"Geografía", "Grupo"}));
-        QCOMPARE(opened.module1.questionGroup, "Geografía");
+        // The folder's own bytes are handed on, not the name shown.
+        QCOMPARE(opened.module1.questionGroup, QByteArray("Geograf\xED" "a"));
+    }
+
+    // A folder named by the single byte C0 and one named "À" in UTF-8 both show as "À":
+    // each entry must open its own folder, whose questions are otherwise never reached.
+    void groupsThatShowTheSameNameOpenTheirOwnFolders()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(0);
+        const QByteArray windows1252 = "\xC0";
+        const QByteArray utf8 = "\xC3\x80";
+        for (const QByteArray &name : {windows1252, utf8}) {
+            const QByteArray group = folder.path() + "/Preguntas/" + name;
+            QCOMPARE(::mkdir(group.constData(), 0700), 0);
+            // Written by the bytes of its path, which no file name encoding may change.
+            const QByteArray question = "P\r\nB\r\nde " + name.toHex() + "\r\nR\r\n";
+            const int fd = ::open((group + "/q.txt").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, question.constData(), std::size_t(question.size())), ssize_t(question.size()));
+            ::close(fd);
+        }
+        QVERIFY(platform::namesShowAlike(windows1252, utf8));
+        QVERIFY(!platform::namesShowAlike(utf8, utf8));
+        QVERIFY(!platform::namesShowAlike("a", "A"));
+
+        QStringList questionsOpened;
+        for (int entry : {1, 2}) {
+            Opened opened(folder);
+            QCOMPARE(opened.groups(), (QStringList{"Grupo", "À", "À"}));
+            opened.form()->List1->setCurrentRow(entry);
+            opened.form()->Command1_Click();
+            Form2 *sheet = opened.flow.form2();
+            QVERIFY(sheet);
+            sheet->Command1_Click();
+            QCOMPARE(sheet->rowsBuilt, 1);
+            questionsOpened.append(sheet->Text2[1]->toPlainText());
+        }
+        questionsOpened.sort();
+        QCOMPARE(questionsOpened, (QStringList{"de c0", "de c380"}));
     }
 
     void lfOnlyQuestionListRunsNumbersTogether()

@@ -111,6 +111,15 @@ QByteArray Files::child(const QByteArray &folder, QStringView name)
     return exact;
 }
 
+QByteArray Files::entry(const QByteArray &folder, const QByteArray &rawName)
+{
+    const QByteArray exact = joined(folder, rawName);
+    struct stat info {};
+    if (::stat(exact.constData(), &info) == 0)
+        return exact;
+    return child(folder, displayName(rawName));
+}
+
 bool Files::isFolder(const QByteArray &path)
 {
     struct stat info {};
@@ -144,20 +153,37 @@ QString displayName(const QByteArray &rawName)
 
 QString lastComponent(const QByteArray &path)
 {
+    return displayName(rawLastComponent(path));
+}
+
+QByteArray rawLastComponent(const QByteArray &path)
+{
     QByteArray trimmed = path;
     while (trimmed.size() > 1 && trimmed.endsWith('/'))
         trimmed.chop(1);
-    return displayName(trimmed.mid(trimmed.lastIndexOf('/') + 1));
+    return trimmed.mid(trimmed.lastIndexOf('/') + 1);
+}
+
+bool namesShowAlike(const QByteArray &a, const QByteArray &b)
+{
+    return a != b && displayName(a) == displayName(b);
 }
 
 QByteArray readWholeFile(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // A named pipe, socket or device standing where a data file should be would block
+    // the open, or never end: the type is checked before opening, and the open itself
+    // cannot wait in case the entry is swapped in between.
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) {
         const auto number = Files::isFolder(parentOf(path)) ? RuntimeError::FileNotFound : RuntimeError::PathNotFound;
         throw RuntimeError(number, pathForDisplay(path));
     }
-    struct stat info {};
+    if (!S_ISREG(info.st_mode))
+        throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         throw RuntimeError(RuntimeError::FileNotFound, pathForDisplay(path));

@@ -34,6 +34,9 @@ public:
     QByteArray resolve(QStringView backslashPath) const;
     // One more component below an already resolved folder, matched the same way.
     static QByteArray child(const QByteArray &folder, QStringView name);
+    // An entry of a folder by its own name, byte for byte, as a listing gave it; only
+    // when no entry has those bytes is the name matched as child() matches it.
+    static QByteArray entry(const QByteArray &folder, const QByteArray &rawName);
 
     static bool isFolder(const QByteArray &path);
     static bool isFile(const QByteArray &path);
@@ -53,8 +56,16 @@ QString displayName(const QByteArray &rawName);
 
 // The last component of a path, as displayName gives it.
 QString lastComponent(const QByteArray &path);
+// The last component of a path, its bytes unchanged.
+QByteArray rawLastComponent(const QByteArray &path);
 
-// Throws FileNotFound, or PathNotFound when the folder it should be in is missing.
+// Two different names that the user sees as the same text: a name in Windows-1252 and
+// its UTF-8 spelling, say. Only the bytes tell such entries apart.
+bool namesShowAlike(const QByteArray &a, const QByteArray &b);
+
+// The one way every data file is read. Only a regular file is opened, and never with a
+// wait: anything else at the path (a named pipe, a socket, a device) is the missing file
+// it stands for. Throws FileNotFound, or PathNotFound when the folder it should be in is missing.
 QByteArray readWholeFile(const QByteArray &path);
 
 // What a path looks like in a message.

@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -85,47 +86,58 @@ Int toRange(double value)
 
 double leadingNumber(QStringView text)
 {
-    QString packed;
-    packed.reserve(text.size());
-    for (QChar c : text) {
-        if (!isIgnoredBlank(c))
-            packed.append(c);
+    // Read as far as the number can go on and no further: the rest of a line may be
+    // megabytes of anything.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipBlanks = [&] {
+        while (i < n && isIgnoredBlank(text[i]))
+            ++i;
+    };
+    const auto take = [&](auto accepts) -> std::optional<QChar> {
+        skipBlanks();
+        if (i < n && accepts(text[i]))
+            return text[i++];
+        return std::nullopt;
+    };
+    const auto isDigit = [](QChar c) { return isDigitIn(c, 10); };
+
+    if (const auto amp = take([](QChar c) { return c == u'&'; })) {
+        const auto kind = take([](QChar c) { return c.toUpper() == u'H' || c.toUpper() == u'O'; });
+        if (!kind)
+            return 0;
+        const int base = kind->toUpper() == u'H' ? 16 : 8;
+        QString digits;
+        while (const auto d = take([base](QChar c) { return isDigitIn(c, base); }))
+            digits.append(*d);
+        return digitsValue(digits, base);
     }
 
-    double prefixed = 0;
-    qsizetype consumed = 0;
-    if (prefixedValue(packed, prefixed, consumed))
-        return prefixed;
-
-    // Collect the longest prefix of the form [sign] digits [. digits] [exponent].
+    // The longest prefix of the form [sign] digits [. digits] [exponent].
     QByteArray number;
-    qsizetype i = 0;
-    const qsizetype n = packed.size();
-    if (i < n && (packed[i] == u'+' || packed[i] == u'-'))
-        number.append(char(packed[i++].unicode()));
+    if (const auto sign = take([](QChar c) { return c == u'+' || c == u'-'; }))
+        number.append(char(sign->unicode()));
     bool anyDigit = false;
-    while (i < n && isDigitIn(packed[i], 10)) {
-        number.append(char(packed[i++].unicode()));
+    while (const auto d = take(isDigit)) {
+        number.append(char(d->unicode()));
         anyDigit = true;
     }
-    if (i < n && packed[i] == u'.') {
+    if (take([](QChar c) { return c == u'.'; })) {
         number.append('.');
-        ++i;
-        while (i < n && isDigitIn(packed[i], 10)) {
-            number.append(char(packed[i++].unicode()));
+        while (const auto d = take(isDigit)) {
+            number.append(char(d->unicode()));
             anyDigit = true;
         }
     }
     if (!anyDigit)
         return 0;
-    if (i < n && (packed[i] == u'e' || packed[i] == u'E' || packed[i] == u'd' || packed[i] == u'D')) {
-        qsizetype j = i + 1;
+    if (take([](QChar c) { return c == u'e' || c == u'E' || c == u'd' || c == u'D'; })) {
         QByteArray exponent("e");
-        if (j < n && (packed[j] == u'+' || packed[j] == u'-'))
-            exponent.append(char(packed[j++].unicode()));
+        if (const auto sign = take([](QChar c) { return c == u'+' || c == u'-'; }))
+            exponent.append(char(sign->unicode()));
         bool expDigit = false;
-        while (j < n && isDigitIn(packed[j], 10)) {
-            exponent.append(char(packed[j++].unicode()));
+        while (const auto d = take(isDigit)) {
+            exponent.append(char(d->unicode()));
             expDigit = true;
         }
         if (expDigit)
@@ -136,31 +148,76 @@ double leadingNumber(QStringView text)
     return QLocale::c().toDouble(QLatin1StringView(number));
 }
 
+namespace {
+
+// Whether a character can stand in a number written in the locale: a digit, a sign,
+// a separator, the exponent (the locale's own or the letter e, which every locale
+// reads), or a letter of the words the locale also reads (nan, inf).
+bool canBeInNumber(QChar c, const QLocale &locale)
+{
+    if (c.isDigit() || c == u'+' || c == u'-' || c == u'e' || c == u'E')
+        return true;
+    static constexpr QStringView words = u"nanifty";
+    if (words.contains(c.toLower()))
+        return true;
+    for (const QString &part : {locale.decimalPoint(), locale.groupSeparator(), locale.exponential(),
+                                locale.positiveSign(), locale.negativeSign()}) {
+        if (part.contains(c, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The first characters of the text, as much as a message shows.
+QString messageDetail(QStringView text)
+{
+    return text.first(std::min<qsizetype>(text.size(), 256)).toString();
+}
+
+} // namespace
+
 double wholeNumber(QStringView text, const QLocale &locale)
 {
-    const QStringView trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
+    // Blanks around the number, then only what a number can be made of: the first
+    // character that cannot belong to one decides, however long the text goes on.
+    const auto mismatch = [text] { return RuntimeError(RuntimeError::TypeMismatch, messageDetail(text)); };
+    const auto onlyBlanksFrom = [text](qsizetype from) {
+        for (qsizetype i = from; i < text.size(); ++i) {
+            if (!text[i].isSpace())
+                return false;
+        }
+        return true;
+    };
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin].isSpace())
+        ++begin;
 
     double prefixed = 0;
     qsizetype consumed = 0;
-    if (prefixedValue(trimmed, prefixed, consumed)) {
-        if (consumed == trimmed.size() && consumed > 2)
+    if (prefixedValue(text.sliced(begin), prefixed, consumed)) {
+        if (consumed > 2 && onlyBlanksFrom(begin + consumed))
             return prefixed;
-        throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
+        throw mismatch();
     }
+
+    qsizetype end = begin;
+    while (end < text.size() && canBeInNumber(text[end], locale))
+        ++end;
+    if (end == begin || !onlyBlanksFrom(end))
+        throw mismatch();
+    const QStringView trimmed = text.sliced(begin, end - begin);
 
     bool ok = false;
     const double value = locale.toDouble(trimmed, &ok);
     if (!ok) {
         // A number too large for a double is still a number: it fails on the range check.
         if (std::isinf(value))
-            throw RuntimeError(RuntimeError::Overflow, text.toString());
-        throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
+            throw RuntimeError(RuntimeError::Overflow, messageDetail(text));
+        throw mismatch();
     }
     // The locale also reads the words "nan" and "inf", which are no numbers.
     if (!std::isfinite(value))
-        throw RuntimeError(RuntimeError::TypeMismatch, text.toString());
+        throw mismatch();
     return value;
 }
 

@@ -1,7 +1,7 @@
 // The three settings the set-up window hands to the exam sheet; one copy for the whole program.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <cstdint>
 
@@ -10,7 +10,9 @@ namespace shell {
 struct Module1
 {
     std::int16_t examMinutes = 0;
-    QString questionGroup;
+    // The group folder's own name, its bytes as the file system holds them: two folders
+    // may show the same text and still be two groups.
+    QByteArray questionGroup;
     std::int32_t questionCount = 0;
 };
 

@@ -45,7 +45,7 @@ void Form2::Form_Load()
         // empty, so a group folder that cannot be opened leaves no questions at all.
         if (m_module1.questionGroup.isEmpty())
             throw platform::RuntimeError(platform::RuntimeError::PathNotFound, QStringLiteral("\\Preguntas\\"));
-        File1.setPath(platform::Files::child(m_services.files.resolve(u"\\Preguntas"), m_module1.questionGroup));
+        File1.setPath(platform::Files::entry(m_services.files.resolve(u"\\Preguntas"), m_module1.questionGroup));
     });
     skipOnError([this] {
         const QByteArray path = m_services.files.resolve(u"\\configuracion\\notamasalta.txt");

@@ -5,6 +5,7 @@
 #include "ui/exam/Rows.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/BoundedText.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
@@ -40,7 +41,7 @@ void Form2::paint(const exam::ExamChanges &changes)
     if (changes.judgedRow != 0)
         exam::announceVerdict(this, changes.judgedRow, model.row(changes.judgedRow).verdict);
     if (changes.banner) {
-        Label3->setText(model.banner);
+        platform::setBannerText(Label3, model.banner);
         platform::showWholeText(Label3);
     }
     if (changes.score) {
@@ -80,10 +81,10 @@ void Form2::paintRow(int r)
 
 void Form2::setQuestionText(QPlainTextEdit *box, const QString &text)
 {
-    if (box->toPlainText() == text)
+    if (platform::questionText(box) == text)
         return;
     const QSignalBlocker quiet(box);
-    box->setPlainText(text);
+    platform::setQuestionText(box, text);
 }
 
 void Form2::freezeSheet()

@@ -2,6 +2,7 @@
 #include "ui/exam/Form2.h"
 
 #include "ui/exam/Rows.h"
+#include "ui/platform/BoundedText.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
@@ -185,7 +186,7 @@ Form2::RowControls Form2::makeControls()
     connect(question, &QPlainTextEdit::textChanged, this, [this, question] {
         const QVariant row = question->property(exam::rowProperty);
         if (row.isValid())
-            platform::untrapped(m_services, [&] { model.setQuestionText(row.toInt(), question->toPlainText()); });
+            platform::untrapped(m_services, [&] { model.setQuestionText(row.toInt(), platform::questionText(question)); });
     });
     return controls;
 }

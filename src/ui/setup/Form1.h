@@ -36,6 +36,9 @@ public:
     // name rows that were never drawn.
     void lockQuestionCount();
 
+    // Where each entry of List1 keeps the bytes of its folder's name.
+    static constexpr int groupFolderRole = Qt::UserRole;
+
     QLabel *Label2 = nullptr;
     QListWidget *List1 = nullptr;
     std::array<QLabel *, 3> Label1{};

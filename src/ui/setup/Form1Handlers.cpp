@@ -32,11 +32,13 @@ void Form1::FillGroupList()
 {
     const QByteArray folder = m_services.files.resolve(u"\\Preguntas");
     const std::vector<platform::DirEntry> groups = platform::Files::subfolders(folder);
-    QStringList names;
-    names.reserve(qsizetype(groups.size()));
-    for (const platform::DirEntry &group : groups)
-        names.append(group.name);
-    List1->addItems(names);
+    for (const platform::DirEntry &group : groups) {
+        // The entry shows the name as the user reads it and stands for the folder's own
+        // bytes, which alone tell apart two folders that read the same.
+        auto *item = new QListWidgetItem(group.name);
+        item->setData(groupFolderRole, platform::rawLastComponent(group.path));
+        List1->addItem(item);
+    }
 }
 
 void Form1::List1_Click()
@@ -44,7 +46,7 @@ void Form1::List1_Click()
     platform::untrapped(m_services, [this] {
         m_services.cues.play(platform::Cue::List);
         const QListWidgetItem *item = List1->currentItem();
-        m_module1.questionGroup = item ? item->text() : QString();
+        m_module1.questionGroup = item ? item->data(groupFolderRole).toByteArray() : QByteArray();
     });
 }
 

@@ -1,0 +1,39 @@
+// What the monkey judges after each action, apart from how it acts, so that it can follow the sheet as it changes.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+class Form2;
+
+namespace monkey {
+
+// An action that takes longer than this is a stall the student would notice.
+constexpr std::chrono::milliseconds slowestAction{2000};
+
+// What a marked sheet shows: the rows, the banner and the count.
+struct MarkedSheet
+{
+    QStringList answers;
+    std::vector<QColor> boxColours;
+    QStringList questions;
+    QString banner;
+    QString count;
+};
+
+// The count beside "Aciertos" is the number of green answer boxes (empty while none is).
+std::optional<QString> judgeCount(const Form2 &form);
+
+// A marked sheet takes no input: every answer box refuses the focus and the typing, and
+// nothing on the sheet changes, except by a confirmed marking, which may add a suffix.
+std::optional<MarkedSheet> markedSheet(const Form2 &form);
+std::optional<QString> judgeMarkedSheet(const Form2 &form, const MarkedSheet &before, bool markedAgain);
+
+std::optional<QString> judgePace(const char *action, std::chrono::nanoseconds took);
+
+} // namespace monkey
