@@ -2,9 +2,9 @@
 // then "Inicio" on one question file of a single 10 MB line, and the marking of a 10 MB answer.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
+#include "core/shell/Module1.h"
 #include "ui/exam/Form2.h"
 #include "ui/platform/DesktopServices.h"
-#include "core/shell/Module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build with warnings as errors, then the whole
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of
-# each fuzz target.
+# Builds and runs every test: the normal build with warnings as errors, the formatting and
+# static checks, then the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,9 @@ echo "== g++ build, warnings as errors"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+
+echo "== formatting and static checks"
+bash scripts/check-style.sh build/ci
 
 echo "== clang build with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null

@@ -11,8 +11,7 @@
 
 namespace platform {
 
-Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavelin"));
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -17,8 +17,7 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-WindowFlow::WindowFlow(Module1 &module1, platform::Services &services)
-    : m_module1(module1), m_services(services)
+WindowFlow::WindowFlow(Module1 &module1, platform::Services &services) : m_module1(module1), m_services(services)
 {
 }
 

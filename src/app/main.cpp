@@ -1,11 +1,11 @@
 // Tavelin: timed question-and-answer practice.
 #include "app/Application.h"
-#include "ui/platform/DesktopServices.h"
-#include "ui/platform/ErrorPolicy.h"
-#include "ui/platform/AudioSinkOutput.h"
+#include "app/WindowFlow.h"
 #include "core/platform/CuePlayer.h"
 #include "core/shell/Module1.h"
-#include "app/WindowFlow.h"
+#include "ui/platform/AudioSinkOutput.h"
+#include "ui/platform/DesktopServices.h"
+#include "ui/platform/ErrorPolicy.h"
 
 int main(int argc, char *argv[])
 {

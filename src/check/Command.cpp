@@ -10,28 +10,27 @@ namespace check {
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Uso: tavelin-check [--arreglar] [--json] [CARPETA]\n"
-        "\n"
-        "Revisa la carpeta del programa Tavelin (la carpeta donde está tavelin-check, si no\n"
-        "se indica otra) tal y como la lee el programa, y explica cada problema que un\n"
-        "profesor puede corregir, uno por línea: el archivo, la línea si la hay, qué está\n"
-        "mal y qué hacer.\n"
-        "\n"
-        "Revisa los archivos de preguntas (codificación, finales de línea, las cuatro\n"
-        "líneas, la respuesta, el tamaño del rótulo y de la pregunta, preguntas repetidas),\n"
-        "las carpetas de grupo, las listas de \"configuracion\" (tiempo.txt, preguntas.txt,\n"
-        "notamasalta.txt), los sonidos de \"sonidos\" y la animación \"gifs/6.gif\".\n"
-        "\n"
-        "  --arreglar  corrige lo que se puede corregir sin perder ningún carácter: pasa a\n"
-        "              Windows-1252 los archivos guardados en UTF-8 y cambia los finales de\n"
-        "              línea de Unix por CR LF. Guarda cada original al lado, oculto, como\n"
-        "              .<nombre>.orig, y dice qué ha cambiado. Lo demás solo lo informa.\n"
-        "  --json      escribe lo mismo en JSON, para otros programas.\n"
-        "  --help      muestra esta ayuda.\n"
-        "\n"
-        "Sale con 0 si todo está en orden, 1 si hay algo que corregir y 2 si no puede\n"
-        "leer la carpeta.\n");
+    return QStringLiteral("Uso: tavelin-check [--arreglar] [--json] [CARPETA]\n"
+                          "\n"
+                          "Revisa la carpeta del programa Tavelin (la carpeta donde está tavelin-check, si no\n"
+                          "se indica otra) tal y como la lee el programa, y explica cada problema que un\n"
+                          "profesor puede corregir, uno por línea: el archivo, la línea si la hay, qué está\n"
+                          "mal y qué hacer.\n"
+                          "\n"
+                          "Revisa los archivos de preguntas (codificación, finales de línea, las cuatro\n"
+                          "líneas, la respuesta, el tamaño del rótulo y de la pregunta, preguntas repetidas),\n"
+                          "las carpetas de grupo, las listas de \"configuracion\" (tiempo.txt, preguntas.txt,\n"
+                          "notamasalta.txt), los sonidos de \"sonidos\" y la animación \"gifs/6.gif\".\n"
+                          "\n"
+                          "  --arreglar  corrige lo que se puede corregir sin perder ningún carácter: pasa a\n"
+                          "              Windows-1252 los archivos guardados en UTF-8 y cambia los finales de\n"
+                          "              línea de Unix por CR LF. Guarda cada original al lado, oculto, como\n"
+                          "              .<nombre>.orig, y dice qué ha cambiado. Lo demás solo lo informa.\n"
+                          "  --json      escribe lo mismo en JSON, para otros programas.\n"
+                          "  --help      muestra esta ayuda.\n"
+                          "\n"
+                          "Sale con 0 si todo está en orden, 1 si hay algo que corregir y 2 si no puede\n"
+                          "leer la carpeta.\n");
 }
 
 CommandOutput runCommand(const QList<QByteArray> &arguments, const QByteArray &besideProgram)

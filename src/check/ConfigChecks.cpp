@@ -254,7 +254,9 @@ Findings checkTopMark(const QString &file, const std::optional<QByteArray> &byte
                 .arg(mark == 0 ? QStringLiteral("0") : QStringLiteral("negativas o 0")));
     else if (!isWhole(value))
         add(1, QStringLiteral("rounded"),
-            QStringLiteral("%1 no es un número entero: el programa califica sobre %2.").arg(plainNumber(value)).arg(mark));
+            QStringLiteral("%1 no es un número entero: el programa califica sobre %2.")
+                .arg(plainNumber(value))
+                .arg(mark));
     return findings;
 }
 

@@ -21,11 +21,12 @@ std::vector<OddEntry> oddEntries(const QByteArray &folder)
         if (name.startsWith('.'))
             continue;
         const QByteArray path = folder + '/' + name;
-        struct stat info {};
+        struct stat info = {};
         if (::stat(path.constData(), &info) != 0) {
-            struct stat link {};
+            struct stat link = {};
             const bool dangling = ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
-            odd.push_back({path, dangling ? QStringLiteral("un enlace roto") : QStringLiteral("algo que no se puede leer")});
+            odd.push_back(
+                {path, dangling ? QStringLiteral("un enlace roto") : QStringLiteral("algo que no se puede leer")});
             continue;
         }
         if (S_ISREG(info.st_mode))

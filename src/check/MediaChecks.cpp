@@ -19,9 +19,9 @@ Findings checkCue(const QString &file, const std::optional<QByteArray> &bytes)
                  QStringLiteral("no es un sonido WAV que el programa sepa leer: en su lugar sonaría el aviso por "
                                 "defecto. Guárdelo como WAV PCM de 16 bits.")}};
     if (sound->sample != platform::PcmSound::Sample::Int16) {
-        const QString kind = sound->sample == platform::PcmSound::Sample::UInt8   ? QStringLiteral("PCM de 8 bits")
-                             : sound->sample == platform::PcmSound::Sample::Int32 ? QStringLiteral("PCM de 32 bits")
-                                                                                  : QStringLiteral("de coma flotante");
+        const QString kind = sound->sample == platform::PcmSound::Sample::UInt8 ? QStringLiteral("PCM de 8 bits")
+            : sound->sample == platform::PcmSound::Sample::Int32                ? QStringLiteral("PCM de 32 bits")
+                                                                                : QStringLiteral("de coma flotante");
         return {{file, 0, QStringLiteral("not-pcm16"),
                  QStringLiteral("es un WAV %1, no PCM de 16 bits como piden los sonidos del programa: "
                                 "guárdelo como WAV PCM de 16 bits.")

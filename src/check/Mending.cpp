@@ -32,7 +32,7 @@ QString systemError()
 
 bool exists(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(path.constData(), &info) == 0;
 }
 
@@ -84,7 +84,7 @@ bool copyTo(const QByteArray &from, const QByteArray &to)
 // new one, never half of either. Returns the reason when it fails.
 QString replaceKeepingOriginal(const QByteArray &path, const QByteArray &bytes, const QByteArray &original)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path.constData(), &info) != 0)
         return systemError();
     QByteArray temporary = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";

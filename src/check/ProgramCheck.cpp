@@ -15,17 +15,14 @@
 namespace check {
 namespace {
 
-constexpr std::array allCues{platform::Cue::Continuar, platform::Cue::List,  platform::Cue::Adelante,
+constexpr std::array allCues{platform::Cue::Continuar,   platform::Cue::List,    platform::Cue::Adelante,
                              platform::Cue::ArribaAbajo, platform::Cue::Acierto, platform::Cue::Error,
                              platform::Cue::Final};
 
 class Checking
 {
 public:
-    Checking(const QByteArray &programFolder, const TextFit *fit)
-        : m_files(programFolder), m_fit(fit)
-    {
-    }
+    Checking(const QByteArray &programFolder, const TextFit *fit) : m_files(programFolder), m_fit(fit) {}
 
     ProgramReport run();
 
@@ -63,8 +60,7 @@ std::optional<QByteArray> Checking::bytesOf(const QByteArray &path)
     try {
         return platform::readWholeFile(path);
     } catch (const std::exception &) {
-        add(name(path), 0, QStringLiteral("unreadable"),
-            QStringLiteral("no se puede leer: compruebe sus permisos."));
+        add(name(path), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
         return std::nullopt;
     }
 }
@@ -163,7 +159,8 @@ int Checking::checkGroupFiles(const platform::DirEntry &group)
     try {
         files = platform::Files::plainFiles(group.path);
     } catch (const std::exception &) {
-        add(name(group.path), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
+        add(name(group.path), 0, QStringLiteral("unreadable"),
+            QStringLiteral("no se puede leer: compruebe sus permisos."));
         return 0;
     }
     if (files.empty())

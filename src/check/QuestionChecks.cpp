@@ -100,7 +100,7 @@ Findings checkQuestionFile(const QString &file, const QByteArray &bytes, const T
         const bool before = lines.key.front().isSpace();
         const bool after = lines.key.back().isSpace();
         const QString where = before && after ? QStringLiteral("empieza y termina")
-                              : before        ? QStringLiteral("empieza")
+            : before                          ? QStringLiteral("empieza")
                                               : QStringLiteral("termina");
         add(keyLine, QStringLiteral("key-blanks"),
             QStringLiteral("la respuesta %1 %2 con un espacio, y el alumno tendría que escribirlo también: "

@@ -26,13 +26,10 @@ QString describeCharacter(QChar ch)
 Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape)
 {
     Findings findings;
-    const auto add = [&](const QString &kind, const QString &message) {
-        findings.push_back({file, 0, kind, message});
-    };
+    const auto add = [&](const QString &kind, const QString &message) { findings.push_back({file, 0, kind, message}); };
 
     switch (shape.encoding) {
-    case Encoding::Ansi:
-        break;
+    case Encoding::Ansi: break;
     case Encoding::Utf8:
     case Encoding::Utf8Bom: {
         const QString how = shape.encoding == Encoding::Utf8

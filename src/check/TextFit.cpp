@@ -9,8 +9,8 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 namespace check {
 namespace {

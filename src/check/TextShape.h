@@ -9,10 +9,10 @@
 namespace check {
 
 enum class Encoding {
-    Ansi,      // Windows-1252, or plain ASCII
-    Utf8,      // valid UTF-8 with characters beyond ASCII
-    Utf8Bom,   // starts with the UTF-8 byte-order mark
-    Utf16Bom,  // starts with a UTF-16 byte-order mark, either order
+    Ansi, // Windows-1252, or plain ASCII
+    Utf8, // valid UTF-8 with characters beyond ASCII
+    Utf8Bom, // starts with the UTF-8 byte-order mark
+    Utf16Bom, // starts with a UTF-16 byte-order mark, either order
 };
 
 struct TextShape

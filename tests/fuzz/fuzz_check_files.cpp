@@ -36,7 +36,8 @@ QString meant(const QByteArray &bytes, check::Encoding encoding)
     QString text;
     if (encoding == check::Encoding::Utf8 || encoding == check::Encoding::Utf8Bom) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(encoding == check::Encoding::Utf8Bom ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes));
+        text = utf8.decode(encoding == check::Encoding::Utf8Bom ? QByteArrayView(bytes).sliced(3)
+                                                                : QByteArrayView(bytes));
     } else {
         for (const char byte : bytes)
             text.append(QChar(fuzzing::windows1252(static_cast<unsigned char>(byte))));

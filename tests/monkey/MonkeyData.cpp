@@ -36,14 +36,16 @@ void sample(const testing::ProgramFolder &folder)
             qFatal("cannot read %s", qPrintable(file.fileName()));
         folder.writeBytes(source.relativeFilePath(file.fileName()), file.readAll());
     }
-    writeLists(folder, {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("25 preguntas"), QStringLiteral("0"),
-                        QStringLiteral("60"), QString()});
+    writeLists(folder,
+               {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("25 preguntas"), QStringLiteral("0"),
+                QStringLiteral("60"), QString()});
     folder.writeBytes(QStringLiteral("Preguntas/Raras/1.txt"), "solo una linea");
     folder.writeBytes(QStringLiteral("Preguntas/Raras/2.txt"), "P\nB\nQ\nA\n");
     folder.writeBytes(QStringLiteral("Preguntas/Raras/3.txt"), "");
     folder.writeBytes(QStringLiteral("Preguntas/Raras/4.txt"), "P\rB\r\rA");
-    folder.writeBytes(QStringLiteral("Preguntas/Raras/5.txt"),
-                      question("Una pista mucho m\xe1s larga de lo que cabe al pie", QByteArray(5000, 'x'), "\xd1o\xf1o"));
+    folder.writeBytes(
+        QStringLiteral("Preguntas/Raras/5.txt"),
+        question("Una pista mucho m\xe1s larga de lo que cabe al pie", QByteArray(5000, 'x'), "\xd1o\xf1o"));
     folder.makeFolder(QStringLiteral("Preguntas/Vacia"));
 }
 
@@ -69,8 +71,8 @@ void oddNames(const testing::ProgramFolder &folder)
 {
     writeLists(folder, {QStringLiteral("3"), QStringLiteral("1")});
     const QByteArray names[] = {
-        "\xC0", "\xC3\x80", "Grupo", "grupo", "con espacios ", "-guion", "l\xC3\xADnea\nnueva", "\xFF\xFE",
-        QByteArray(250, 'n'),
+        "\xC0",     "\xC3\x80",           "Grupo", "grupo", "con espacios ", "-guion", "l\xC3\xADnea\nnueva",
+        "\xFF\xFE", QByteArray(250, 'n'),
     };
     const QByteArray root = folder.path() + "/Preguntas";
     ::mkdir(root.constData(), 0700);
@@ -94,9 +96,9 @@ void hugeGroup(const testing::ProgramFolder &folder)
 {
     writeLists(folder, {QStringLiteral("1000"), QStringLiteral("999"), QStringLiteral("1")});
     for (int q = 1; q <= 1000; ++q)
-        folder.writeBytes(QStringLiteral("Preguntas/Enorme/%1.txt").arg(q, 4, 10, QLatin1Char('0')),
-                          question("Pista " + QByteArray::number(q), "Pregunta " + QByteArray::number(q),
-                                   QByteArray::number(q)));
+        folder.writeBytes(
+            QStringLiteral("Preguntas/Enorme/%1.txt").arg(q, 4, 10, QLatin1Char('0')),
+            question("Pista " + QByteArray::number(q), "Pregunta " + QByteArray::number(q), QByteArray::number(q)));
 }
 
 } // namespace
@@ -104,8 +106,8 @@ void hugeGroup(const testing::ProgramFolder &folder)
 std::vector<DataFolder> layOutDataFolders()
 {
     std::vector<DataFolder> folders;
-    const std::pair<const char *, void (*)(const testing::ProgramFolder &)> kinds[] = {
-        {"sample", sample}, {"long lines", longLines}, {"odd names", oddNames}, {"huge group", hugeGroup}};
+    const std::pair<const char *, void (*)(const testing::ProgramFolder &)> kinds[]
+        = {{"sample", sample}, {"long lines", longLines}, {"odd names", oddNames}, {"huge group", hugeGroup}};
     for (const auto &[name, layOut] : kinds) {
         auto folder = std::make_unique<testing::ProgramFolder>();
         layOut(*folder);

@@ -12,9 +12,9 @@
 #include "MonkeyData.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "ui/exam/Form2.h"
 #include "app/Application.h"
 #include "core/platform/RuntimeError.h"
+#include "ui/exam/Form2.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -61,10 +61,7 @@ std::atomic<Action> currentAction{Action::Start};
 class Watchdog
 {
 public:
-    Watchdog()
-        : m_thread([this] { watch(); })
-    {
-    }
+    Watchdog() : m_thread([this] { watch(); }) {}
     ~Watchdog()
     {
         m_stop = true;
@@ -98,10 +95,7 @@ private:
 class Monkey
 {
 public:
-    Monkey(const std::vector<monkey::DataFolder> &folders, std::uint64_t seed)
-        : m_folders(folders), m_random(seed)
-    {
-    }
+    Monkey(const std::vector<monkey::DataFolder> &folders, std::uint64_t seed) : m_folders(folders), m_random(seed) {}
 
     void run(std::chrono::seconds length)
     {
@@ -263,10 +257,10 @@ private:
             const char16_t *text;
         };
         static const Press presses[] = {
-            {Qt::Key_A, u"a"},       {Qt::Key_E, u"e"},         {Qt::Key_S, u"s"},      {Qt::Key_P, u"P"},
-            {Qt::Key_0, u"0"},       {Qt::Key_1, u"1"},         {Qt::Key_Aacute, u"á"}, {Qt::Key_Eacute, u"É"},
-            {Qt::Key_Ntilde, u"ñ"},  {Qt::Key_Udiaeresis, u"ü"}, {Qt::Key_Return, u"\r"}, {Qt::Key_Enter, u"\r"},
-            {Qt::Key_Up, u""},       {Qt::Key_Down, u""},       {Qt::Key_Tab, u"\t"},   {Qt::Key_Space, u" "},
+            {Qt::Key_A, u"a"},          {Qt::Key_E, u"e"},          {Qt::Key_S, u"s"},       {Qt::Key_P, u"P"},
+            {Qt::Key_0, u"0"},          {Qt::Key_1, u"1"},          {Qt::Key_Aacute, u"á"},  {Qt::Key_Eacute, u"É"},
+            {Qt::Key_Ntilde, u"ñ"},     {Qt::Key_Udiaeresis, u"ü"}, {Qt::Key_Return, u"\r"}, {Qt::Key_Enter, u"\r"},
+            {Qt::Key_Up, u""},          {Qt::Key_Down, u""},        {Qt::Key_Tab, u"\t"},    {Qt::Key_Space, u" "},
             {Qt::Key_Backspace, u"\b"}, {Qt::Key_Escape, u"\x1b"},
         };
         QWidget *target = QApplication::focusWidget();

@@ -27,8 +27,7 @@ float ScriptedRandom::next()
     return std::min(float(spread - std::floor(spread)), std::nextafter(1.0f, 0.0f));
 }
 
-FakeServices::FakeServices(const QByteArray &programFolder)
-    : files(programFolder)
+FakeServices::FakeServices(const QByteArray &programFolder) : files(programFolder)
 {
 }
 

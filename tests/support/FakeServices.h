@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/platform/Cues.h"
-#include "ui/platform/Dialogs.h"
 #include "core/platform/Files.h"
 #include "core/platform/Process.h"
 #include "core/platform/RandomSource.h"
 #include "core/platform/RuntimeError.h"
 #include "core/platform/Screen.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/platform/Services.h"
 
 #include <QList>

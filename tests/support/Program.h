@@ -3,18 +3,14 @@
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
 #include "app/WindowFlow.h"
+#include "core/shell/Module1.h"
 
 namespace testing {
 
 struct Program
 {
-    explicit Program(const ProgramFolder &folder)
-        : fake(folder.path()), flow(module1, fake.services)
-    {
-        flow.start();
-    }
+    explicit Program(const ProgramFolder &folder) : fake(folder.path()), flow(module1, fake.services) { flow.start(); }
 
     FakeServices fake;
     shell::Module1 module1;

@@ -47,7 +47,10 @@ struct ExamOnModel
 
     exam::ExamChanges click(int row) { return model.Text1_Click(row); }
     // Typing adds to what the box holds.
-    exam::ExamChanges type(int row, const QString &text) { return model.Text1_Change(row, model.row(row).typed + text); }
+    exam::ExamChanges type(int row, const QString &text)
+    {
+        return model.Text1_Change(row, model.row(row).typed + text);
+    }
     exam::ExamChanges press(int row, int keyCode) { return model.Text1_KeyDown(row, keyCode); }
     void answer(int row, const QString &text)
     {

@@ -4,8 +4,8 @@
 #include "Drawing.h"
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "ui/exam/Form2.h"
 #include "core/shell/Module1.h"
+#include "ui/exam/Form2.h"
 
 #include <memory>
 #include <vector>

@@ -9,10 +9,7 @@ namespace testing {
 class RegionalSettings
 {
 public:
-    explicit RegionalSettings(const QString &name)
-    {
-        QLocale::setDefault(QLocale(name));
-    }
+    explicit RegionalSettings(const QString &name) { QLocale::setDefault(QLocale(name)); }
     ~RegionalSettings() { QLocale::setDefault(m_previous); }
     RegionalSettings(const RegionalSettings &) = delete;
     RegionalSettings &operator=(const RegionalSettings &) = delete;

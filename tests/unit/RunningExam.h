@@ -2,8 +2,8 @@
 #pragma once
 
 #include "ExamSheet.h"
-#include "ui/platform/BoundedText.h"
 #include "RegionalSettings.h"
+#include "ui/platform/BoundedText.h"
 #include "ui/platform/Widgets.h"
 
 #include <QApplication>
@@ -16,8 +16,8 @@
 
 namespace testing {
 
-// Cues are recorded from the end of "Inicio" on. Row r holds the question file number r: banner "Banner 0r", question "Question 0r?",
-// key "A0r" (rows 10 and on without the zero).
+// Cues are recorded from the end of "Inicio" on. Row r holds the question file number r: banner "Banner 0r", question
+// "Question 0r?", key "A0r" (rows 10 and on without the zero).
 struct RunningExam
 {
     ProgramFolder folder;
@@ -74,10 +74,7 @@ struct RunningExam
         return rows;
     }
     float sheetTop() const { return platform::twipRect(form.Picture2).top; }
-    bool marked() const
-    {
-        return !form.Picture2->isEnabled() && !form.Timer1->isActive() && !form.Timer2->isActive();
-    }
+    bool marked() const { return !form.Picture2->isEnabled() && !form.Timer1->isActive() && !form.Timer2->isActive(); }
     // The cues played so far, by file name, oldest first.
     QStringList cues() const
     {

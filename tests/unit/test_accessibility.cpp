@@ -60,9 +60,8 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        platform::listenToScreenReaderNews([](QObject *object, QAccessible::Event change) {
-            news().emplace_back(object, change);
-        });
+        platform::listenToScreenReaderNews(
+            [](QObject *object, QAccessible::Event change) { news().emplace_back(object, change); });
     }
     void init() { news().clear(); }
     void cleanupTestCase() { platform::listenToScreenReaderNews(nullptr); }
@@ -92,10 +91,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("mark") << "Command4" << "Corregir el examen";
-        QTest::addRow("leave") << "Command3" << "Salir";
-        QTest::addRow("up") << "Command2_0" << "Subir";
-        QTest::addRow("down") << "Command2_1" << "Bajar";
+        QTest::addRow("mark") << "Command4"
+                              << "Corregir el examen";
+        QTest::addRow("leave") << "Command3"
+                               << "Salir";
+        QTest::addRow("up") << "Command2_0"
+                            << "Subir";
+        QTest::addRow("down") << "Command2_1"
+                              << "Bajar";
     }
     void pictureButtonsSayWhatTheyDo()
     {
@@ -122,8 +125,9 @@ private Q_SLOTS:
             if (qobject_cast<QPushButton *>(QApplication::focusWidget()))
                 reached.append(QApplication::focusWidget());
         }
-        QCOMPARE(reached, (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0],
-                                            exam.form.Command2[1]}));
+        QCOMPARE(
+            reached,
+            (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0], exam.form.Command2[1]}));
         // Tab moved the focus only: the row entered by the click is still the current one.
         QCOMPARE(exam.form.model.currentRow, 2);
 
@@ -165,9 +169,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("right") << "a01" << "correcta. Question 01?" << "Respuesta 1: correcta";
-        QTest::addRow("wrong") << "zz" << "incorrecta. Question 01?" << "Respuesta 1: incorrecta";
-        QTest::addRow("empty: not judged") << "" << "Question 01?" << "";
+        QTest::addRow("right") << "a01"
+                               << "correcta. Question 01?"
+                               << "Respuesta 1: correcta";
+        QTest::addRow("wrong") << "zz"
+                               << "incorrecta. Question 01?"
+                               << "Respuesta 1: incorrecta";
+        QTest::addRow("empty: not judged") << ""
+                                           << "Question 01?"
+                                           << "";
     }
     void verdictsAreToldAndSpoken()
     {

@@ -31,21 +31,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::addRow("same text") << "Madrid" << "Madrid" << true;
-        QTest::addRow("capital key, small answer") << "B" << "b" << true;
-        QTest::addRow("small key, capital answer") << "madrid" << "MADRID" << true;
-        QTest::addRow("mixed case") << "Río Ebro" << "rÍO eBRO" << true;
-        QTest::addRow("small accented matches capital accented") << "Á" << "á" << true;
-        QTest::addRow("ñ matches Ñ") << "ESPAÑA" << "españa" << true;
-        QTest::addRow("ü matches Ü") << "PINGÜINO" << "pingüino" << true;
-        QTest::addRow("plain letter is not the accented one") << "á" << "a" << false;
-        QTest::addRow("accent is not dropped from the key") << "Sí" << "SI" << false;
-        QTest::addRow("trailing space") << "b" << "b " << false;
-        QTest::addRow("leading space") << "b" << " b" << false;
-        QTest::addRow("inner space") << "AB" << "A B" << false;
-        QTest::addRow("double space") << "Nueva York" << "Nueva  York" << false;
-        QTest::addRow("longer answer") << "7" << "77" << false;
-        QTest::addRow("other word") << "París" << "Roma" << false;
+        QTest::addRow("same text") << "Madrid"
+                                   << "Madrid" << true;
+        QTest::addRow("capital key, small answer") << "B"
+                                                   << "b" << true;
+        QTest::addRow("small key, capital answer") << "madrid"
+                                                   << "MADRID" << true;
+        QTest::addRow("mixed case") << "Río Ebro"
+                                    << "rÍO eBRO" << true;
+        QTest::addRow("small accented matches capital accented") << "Á"
+                                                                 << "á" << true;
+        QTest::addRow("ñ matches Ñ") << "ESPAÑA"
+                                     << "españa" << true;
+        QTest::addRow("ü matches Ü") << "PINGÜINO"
+                                     << "pingüino" << true;
+        QTest::addRow("plain letter is not the accented one") << "á"
+                                                              << "a" << false;
+        QTest::addRow("accent is not dropped from the key") << "Sí"
+                                                            << "SI" << false;
+        QTest::addRow("trailing space") << "b"
+                                        << "b " << false;
+        QTest::addRow("leading space") << "b"
+                                       << " b" << false;
+        QTest::addRow("inner space") << "AB"
+                                     << "A B" << false;
+        QTest::addRow("double space") << "Nueva York"
+                                      << "Nueva  York" << false;
+        QTest::addRow("longer answer") << "7"
+                                       << "77" << false;
+        QTest::addRow("other word") << "París"
+                                    << "Roma" << false;
     }
     void matching()
     {
@@ -142,22 +157,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("topMark");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QStringList>("marks");
-        QTest::addRow("quarters, Spanish") << "es_ES" << 10 << 4
-                                           << QStringList{"2,5 ( sobre 10 )", "5 ( sobre 10 )", "7,5 ( sobre 10 )"};
-        QTest::addRow("quarters, English") << "en_US" << 10 << 4
-                                           << QStringList{"2.5 ( sobre 10 )", "5 ( sobre 10 )", "7.5 ( sobre 10 )"};
+        QTest::addRow("quarters, Spanish")
+            << "es_ES" << 10 << 4 << QStringList{"2,5 ( sobre 10 )", "5 ( sobre 10 )", "7,5 ( sobre 10 )"};
+        QTest::addRow("quarters, English")
+            << "en_US" << 10 << 4 << QStringList{"2.5 ( sobre 10 )", "5 ( sobre 10 )", "7.5 ( sobre 10 )"};
         QTest::addRow("thirds, Spanish") << "es_ES" << 10 << 3
-                                         << QStringList{"3,33333333333333 ( sobre 10 )", "6,66666666666667 ( sobre 10 )"};
+                                         << QStringList{"3,33333333333333 ( sobre 10 )",
+                                                        "6,66666666666667 ( sobre 10 )"};
         QTest::addRow("thirds, English") << "en_US" << 10 << 3
-                                         << QStringList{"3.33333333333333 ( sobre 10 )", "6.66666666666667 ( sobre 10 )"};
+                                         << QStringList{"3.33333333333333 ( sobre 10 )",
+                                                        "6.66666666666667 ( sobre 10 )"};
         QTest::addRow("eighths") << "es_ES" << 10 << 8
-                                 << QStringList{"1,25 ( sobre 10 )", "2,5 ( sobre 10 )", "3,75 ( sobre 10 )",
-                                                "5 ( sobre 10 )", "6,25 ( sobre 10 )", "7,5 ( sobre 10 )"};
+                                 << QStringList{"1,25 ( sobre 10 )", "2,5 ( sobre 10 )",  "3,75 ( sobre 10 )",
+                                                "5 ( sobre 10 )",    "6,25 ( sobre 10 )", "7,5 ( sobre 10 )"};
         QTest::addRow("top mark 0") << "es_ES" << 0 << 4
                                     << QStringList{"0 ( sobre 0 )", "0 ( sobre 0 )", "0 ( sobre 0 )"};
-        QTest::addRow("large top mark, no grouping") << "es_ES" << 32767 << 3
-                                                     << QStringList{"10922,3333333333 ( sobre 32767 )",
-                                                                    "21844,6666666667 ( sobre 32767 )"};
+        QTest::addRow("large top mark, no grouping")
+            << "es_ES" << 32767 << 3
+            << QStringList{"10922,3333333333 ( sobre 32767 )", "21844,6666666667 ( sobre 32767 )"};
         QTest::addRow("negative top mark") << "es_ES" << -10 << 4 << QStringList{"-2,5 ( sobre -10 )"};
     }
     void runningMark()

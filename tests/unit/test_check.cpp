@@ -54,8 +54,8 @@ QByteArray wav(int format, int bits)
     out.setByteOrder(QDataStream::LittleEndian);
     const quint16 channels = 1;
     const quint32 rate = 8000;
-    out << quint16(format) << channels << rate << quint32(rate * channels * bits / 8)
-        << quint16(channels * bits / 8) << quint16(bits);
+    out << quint16(format) << channels << rate << quint32(rate * channels * bits / 8) << quint16(channels * bits / 8)
+        << quint16(bits);
     const QByteArray samples(800, '\x40');
     QByteArray file;
     QDataStream whole(&file, QIODevice::WriteOnly);
@@ -72,12 +72,14 @@ QByteArray wav(int format, int bits)
 }
 
 // A one-pixel GIF of a single frame.
-const QByteArray stillGif = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90400000000002c00000000010001000002024401003b");
+const QByteArray stillGif
+    = QByteArray::fromHex("47494638396101000100800000000000ffffff21f90400000000002c00000000010001000002024401003b");
 
 // A bank the checker finds nothing in: the standard lists and group, the sample cues and picture.
 void writeCleanBank(const ProgramFolder &folder)
 {
-    folder.writeStandardData(12, {QStringLiteral("20"), QStringLiteral("30")}, {QStringLiteral("10"), QStringLiteral("5")});
+    folder.writeStandardData(12, {QStringLiteral("20"), QStringLiteral("30")},
+                             {QStringLiteral("10"), QStringLiteral("5")});
     folder.writeLines(QStringLiteral("configuracion/notamasalta.txt"), {QStringLiteral("10")});
     for (const QString &cue : QDir(dataDir + QStringLiteral("/sonidos")).entryList(QDir::Files))
         folder.writeBytes(QStringLiteral("sonidos/") + cue, fileBytes(dataDir + QStringLiteral("/sonidos/") + cue));
@@ -133,69 +135,119 @@ const std::vector<Defect> &defects()
                                                 "ancho, da nombre a la comarca que lo rodea y a sus vinos?");
     static const std::vector<Defect> table = {
         // Question files, each a file of its own named after the questions that sort before it.
-        {"UTF-8", writes(group + QStringLiteral("x-utf8.txt"), utf8(QStringLiteral("Nota\r\nRío\r\n¿Cuál es?\r\nSí\r\n"))),
-         {group + QStringLiteral("x-utf8.txt:0:utf8")}, true},
+        {"UTF-8",
+         writes(group + QStringLiteral("x-utf8.txt"), utf8(QStringLiteral("Nota\r\nRío\r\n¿Cuál es?\r\nSí\r\n"))),
+         {group + QStringLiteral("x-utf8.txt:0:utf8")},
+         true},
         {"UTF-8 with a byte-order mark",
-         writes(group + QStringLiteral("x-bom.txt"), "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nB\r\n¿Año?\r\nDos\r\n"))),
-         {group + QStringLiteral("x-bom.txt:0:utf8-bom")}, true},
+         writes(group + QStringLiteral("x-bom.txt"),
+                "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nB\r\n¿Año?\r\nDos\r\n"))),
+         {group + QStringLiteral("x-bom.txt:0:utf8-bom")},
+         true},
         {"UTF-8 beyond the code page",
          writes(group + QStringLiteral("x-arrow.txt"), utf8(QStringLiteral("Nota\r\nB\r\nFlecha → ¿qué?\r\nK3\r\n"))),
-         {group + QStringLiteral("x-arrow.txt:0:utf8-unencodable")}, true},
+         {group + QStringLiteral("x-arrow.txt:0:utf8-unencodable")},
+         true},
         {"UTF-16",
          writes(group + QStringLiteral("x-utf16.txt"),
-                QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"))),
-         {group + QStringLiteral("x-utf16.txt:0:utf16")}, true},
-        {"Unix line ends", writes(group + QStringLiteral("x-unix.txt"), "Nota\nB\nQ5?\nK5\n"),
-         {group + QStringLiteral("x-unix.txt:0:unix-line-ends")}, true},
-        {"mixed line ends", writes(group + QStringLiteral("x-mixed.txt"), "Nota\r\nB\nQ6?\r\nK6\r\n"),
-         {group + QStringLiteral("x-mixed.txt:0:mixed-line-ends")}, true},
-        {"three lines", writes(group + QStringLiteral("x-three.txt"), "Nota\r\nB\r\nQ7?\r\n"),
-         {group + QStringLiteral("x-three.txt:0:too-few-lines")}, true},
-        {"empty file", writes(group + QStringLiteral("x-empty.txt"), ""),
-         {group + QStringLiteral("x-empty.txt:0:too-few-lines")}, true},
-        {"empty question", writes(group + QStringLiteral("x-noquestion.txt"), "Nota\r\nB\r\n\r\nK9\r\n"),
-         {group + QStringLiteral("x-noquestion.txt:3:empty-question")}, true},
-        {"empty key", writes(group + QStringLiteral("x-nokey.txt"), "Nota\r\nB\r\nQ10?\r\n\r\n"),
-         {group + QStringLiteral("x-nokey.txt:4:empty-key")}, true},
-        {"blank after the key", writes(group + QStringLiteral("x-blank-after.txt"), question(QStringLiteral("B"), QStringLiteral("Q11?"), QStringLiteral("K11 "))),
-         {group + QStringLiteral("x-blank-after.txt:4:key-blanks")}, true},
-        {"blank before the key", writes(group + QStringLiteral("x-blank-before.txt"), question(QStringLiteral("B"), QStringLiteral("Q12?"), QStringLiteral(" K12"))),
-         {group + QStringLiteral("x-blank-before.txt:4:key-blanks")}, true},
+                QByteArray("\xFF\xFE", 2)
+                    + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"))),
+         {group + QStringLiteral("x-utf16.txt:0:utf16")},
+         true},
+        {"Unix line ends",
+         writes(group + QStringLiteral("x-unix.txt"), "Nota\nB\nQ5?\nK5\n"),
+         {group + QStringLiteral("x-unix.txt:0:unix-line-ends")},
+         true},
+        {"mixed line ends",
+         writes(group + QStringLiteral("x-mixed.txt"), "Nota\r\nB\nQ6?\r\nK6\r\n"),
+         {group + QStringLiteral("x-mixed.txt:0:mixed-line-ends")},
+         true},
+        {"three lines",
+         writes(group + QStringLiteral("x-three.txt"), "Nota\r\nB\r\nQ7?\r\n"),
+         {group + QStringLiteral("x-three.txt:0:too-few-lines")},
+         true},
+        {"empty file",
+         writes(group + QStringLiteral("x-empty.txt"), ""),
+         {group + QStringLiteral("x-empty.txt:0:too-few-lines")},
+         true},
+        {"empty question",
+         writes(group + QStringLiteral("x-noquestion.txt"), "Nota\r\nB\r\n\r\nK9\r\n"),
+         {group + QStringLiteral("x-noquestion.txt:3:empty-question")},
+         true},
+        {"empty key",
+         writes(group + QStringLiteral("x-nokey.txt"), "Nota\r\nB\r\nQ10?\r\n\r\n"),
+         {group + QStringLiteral("x-nokey.txt:4:empty-key")},
+         true},
+        {"blank after the key",
+         writes(group + QStringLiteral("x-blank-after.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q11?"), QStringLiteral("K11 "))),
+         {group + QStringLiteral("x-blank-after.txt:4:key-blanks")},
+         true},
+        {"blank before the key",
+         writes(group + QStringLiteral("x-blank-before.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q12?"), QStringLiteral(" K12"))),
+         {group + QStringLiteral("x-blank-before.txt:4:key-blanks")},
+         true},
         {"banner too wide",
          writes(group + QStringLiteral("x-banner.txt"),
-                question(QStringLiteral("Un rótulo demasiado largo para el pie"), QStringLiteral("Q13?"), QStringLiteral("K13"))),
-         {group + QStringLiteral("x-banner.txt:2:banner-too-wide")}, true},
-        {"question too long", writes(group + QStringLiteral("x-long.txt"), question(QStringLiteral("B"), longQuestion, QStringLiteral("K14"))),
-         {group + QStringLiteral("x-long.txt:3:question-too-long")}, true},
-        {"tab in the key", writes(group + QStringLiteral("x-tab.txt"), question(QStringLiteral("B"), QStringLiteral("Q15?"), QStringLiteral("K\t15"))),
-         {group + QStringLiteral("x-tab.txt:4:control-character")}, true},
-        {"NUL bytes", writes(group + QStringLiteral("x-nul.txt"), QByteArray("Nota\r\nB\r\nQ16?\r\nK16\0\r\n", 22)),
-         {group + QStringLiteral("x-nul.txt:0:nul")}, true},
+                question(QStringLiteral("Un rótulo demasiado largo para el pie"), QStringLiteral("Q13?"),
+                         QStringLiteral("K13"))),
+         {group + QStringLiteral("x-banner.txt:2:banner-too-wide")},
+         true},
+        {"question too long",
+         writes(group + QStringLiteral("x-long.txt"),
+                question(QStringLiteral("B"), longQuestion, QStringLiteral("K14"))),
+         {group + QStringLiteral("x-long.txt:3:question-too-long")},
+         true},
+        {"tab in the key",
+         writes(group + QStringLiteral("x-tab.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q15?"), QStringLiteral("K\t15"))),
+         {group + QStringLiteral("x-tab.txt:4:control-character")},
+         true},
+        {"NUL bytes",
+         writes(group + QStringLiteral("x-nul.txt"), QByteArray("Nota\r\nB\r\nQ16?\r\nK16\0\r\n", 22)),
+         {group + QStringLiteral("x-nul.txt:0:nul")},
+         true},
         {"the same question twice",
-         writes(group + QStringLiteral("x-same-question.txt"), question(QStringLiteral("B"), QStringLiteral("Question 01?"), QStringLiteral("K17"))),
-         {group + QStringLiteral("x-same-question.txt:3:repeated-question")}, true},
+         writes(group + QStringLiteral("x-same-question.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Question 01?"), QStringLiteral("K17"))),
+         {group + QStringLiteral("x-same-question.txt:3:repeated-question")},
+         true},
         {"the same key in another case",
-         writes(group + QStringLiteral("x-same-key.txt"), question(QStringLiteral("B"), QStringLiteral("Q18?"), QStringLiteral("a01"))),
-         {group + QStringLiteral("x-same-key.txt:4:repeated-key")}, true},
+         writes(group + QStringLiteral("x-same-key.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q18?"), QStringLiteral("a01"))),
+         {group + QStringLiteral("x-same-key.txt:4:repeated-key")},
+         true},
 
         // Group folders.
-        {"a group without files", [](const ProgramFolder &f) { f.makeFolder(QStringLiteral("Preguntas/Vacío")); },
-         {QStringLiteral("Preguntas/Vacío:0:empty-group")}, true},
-        {"a folder in a group", [](const ProgramFolder &f) { f.makeFolder(group + QStringLiteral("x-carpeta")); },
-         {group + QStringLiteral("x-carpeta:0:not-a-file")}, true},
+        {"a group without files",
+         [](const ProgramFolder &f) { f.makeFolder(QStringLiteral("Preguntas/Vacío")); },
+         {QStringLiteral("Preguntas/Vacío:0:empty-group")},
+         true},
+        {"a folder in a group",
+         [](const ProgramFolder &f) { f.makeFolder(group + QStringLiteral("x-carpeta")); },
+         {group + QStringLiteral("x-carpeta:0:not-a-file")},
+         true},
         {"a named pipe in a group",
          [](const ProgramFolder &f) { ::mkfifo((f.path() + "/Preguntas/Grupo/x-pipe").constData(), 0644); },
-         {group + QStringLiteral("x-pipe:0:not-a-file")}, true},
+         {group + QStringLiteral("x-pipe:0:not-a-file")},
+         true},
         {"a broken link in a group",
-         [](const ProgramFolder &f) { (void)::symlink("nowhere.txt", (f.path() + "/Preguntas/Grupo/x-link.txt").constData()); },
-         {group + QStringLiteral("x-link.txt:0:not-a-file")}, true},
+         [](const ProgramFolder &f) {
+             (void)::symlink("nowhere.txt", (f.path() + "/Preguntas/Grupo/x-link.txt").constData());
+         },
+         {group + QStringLiteral("x-link.txt:0:not-a-file")},
+         true},
         {"group names that read the same",
          [](const ProgramFolder &f) {
              // "Geografía" with the accent composed, and with the accent as a mark after the i.
-             f.writeBytes(QStringLiteral("Preguntas/Geograf\u00EDa/1.txt"), question(QStringLiteral("B"), QStringLiteral("Q19?"), QStringLiteral("K19")));
-             f.writeBytes(QStringLiteral("Preguntas/Geografi\u0301a/1.txt"), question(QStringLiteral("B"), QStringLiteral("Q20?"), QStringLiteral("K20")));
+             f.writeBytes(QStringLiteral("Preguntas/Geograf\u00EDa/1.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q19?"), QStringLiteral("K19")));
+             f.writeBytes(QStringLiteral("Preguntas/Geografi\u0301a/1.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q20?"), QStringLiteral("K20")));
          },
-         {QStringLiteral("Preguntas/Geograf\u00EDa:0:group-names-alike")}, true},
+         {QStringLiteral("Preguntas/Geograf\u00EDa:0:group-names-alike")},
+         true},
         {"a group name that is not UTF-8",
          [](const ProgramFolder &f) {
              const QByteArray folder = f.path() + "/Preguntas/Hist\xF3ria";
@@ -206,67 +258,120 @@ const std::vector<Defect> &defects()
              std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
              std::fclose(out);
          },
-         {QStringLiteral("Preguntas/História:0:group-name-not-utf8")}, true},
-        {"a question outside the groups", writes(QStringLiteral("Preguntas/suelta.txt"), question(QStringLiteral("B"), QStringLiteral("Q22?"), QStringLiteral("K22"))),
-         {QStringLiteral("Preguntas/suelta.txt:0:outside-group")}, true},
+         {QStringLiteral("Preguntas/História:0:group-name-not-utf8")},
+         true},
+        {"a question outside the groups",
+         writes(QStringLiteral("Preguntas/suelta.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q22?"), QStringLiteral("K22"))),
+         {QStringLiteral("Preguntas/suelta.txt:0:outside-group")},
+         true},
         {"no question folder", removes(QStringLiteral("Preguntas")), {QStringLiteral("Preguntas:0:missing")}, false},
         {"no group", removes(QStringLiteral("Preguntas/Grupo")), {QStringLiteral("Preguntas:0:no-groups")}, false},
 
         // The minutes.
         {"minutes missing", removes(tiempo), {tiempo + QStringLiteral(":0:missing")}, false},
         {"minutes empty", writes(tiempo, ""), {tiempo + QStringLiteral(":0:empty")}, false},
-        {"first minutes with words", lists(tiempo, {QStringLiteral("30 minutos"), QStringLiteral("45")}),
-         {tiempo + QStringLiteral(":1:first-minutes-not-a-number")}, true},
-        {"first minutes with a decimal comma", lists(tiempo, {QStringLiteral("7,5")}),
-         {tiempo + QStringLiteral(":1:first-minutes-not-a-number")}, false},
-        {"minutes beyond the clock", lists(tiempo, {QStringLiteral("20"), QStringLiteral("547")}),
-         {tiempo + QStringLiteral(":2:minutes-out-of-range")}, false},
-        {"no minutes", lists(tiempo, {QStringLiteral("20"), QStringLiteral("0 minutos")}),
-         {tiempo + QStringLiteral(":2:minutes-out-of-range")}, false},
-        {"minutes that overflow", lists(tiempo, {QStringLiteral("20"), QStringLiteral("40000")}),
-         {tiempo + QStringLiteral(":2:overflow")}, false},
-        {"a blank minutes line", lists(tiempo, {QStringLiteral("20"), QString(), QStringLiteral("30")}),
-         {tiempo + QStringLiteral(":2:empty-entry")}, false},
-        {"minutes in words", lists(tiempo, {QStringLiteral("20"), QStringLiteral("media hora")}),
-         {tiempo + QStringLiteral(":2:not-a-number")}, false},
-        {"minutes rounded", lists(tiempo, {QStringLiteral("20"), QStringLiteral("7.5")}),
-         {tiempo + QStringLiteral(":2:rounded")}, false},
-        {"minutes with Unix line ends", writes(tiempo, "20\n30\n"), {tiempo + QStringLiteral(":0:unix-line-ends")}, false},
+        {"first minutes with words",
+         lists(tiempo, {QStringLiteral("30 minutos"), QStringLiteral("45")}),
+         {tiempo + QStringLiteral(":1:first-minutes-not-a-number")},
+         true},
+        {"first minutes with a decimal comma",
+         lists(tiempo, {QStringLiteral("7,5")}),
+         {tiempo + QStringLiteral(":1:first-minutes-not-a-number")},
+         false},
+        {"minutes beyond the clock",
+         lists(tiempo, {QStringLiteral("20"), QStringLiteral("547")}),
+         {tiempo + QStringLiteral(":2:minutes-out-of-range")},
+         false},
+        {"no minutes",
+         lists(tiempo, {QStringLiteral("20"), QStringLiteral("0 minutos")}),
+         {tiempo + QStringLiteral(":2:minutes-out-of-range")},
+         false},
+        {"minutes that overflow",
+         lists(tiempo, {QStringLiteral("20"), QStringLiteral("40000")}),
+         {tiempo + QStringLiteral(":2:overflow")},
+         false},
+        {"a blank minutes line",
+         lists(tiempo, {QStringLiteral("20"), QString(), QStringLiteral("30")}),
+         {tiempo + QStringLiteral(":2:empty-entry")},
+         false},
+        {"minutes in words",
+         lists(tiempo, {QStringLiteral("20"), QStringLiteral("media hora")}),
+         {tiempo + QStringLiteral(":2:not-a-number")},
+         false},
+        {"minutes rounded",
+         lists(tiempo, {QStringLiteral("20"), QStringLiteral("7.5")}),
+         {tiempo + QStringLiteral(":2:rounded")},
+         false},
+        {"minutes with Unix line ends",
+         writes(tiempo, "20\n30\n"),
+         {tiempo + QStringLiteral(":0:unix-line-ends")},
+         false},
         {"the largest minutes", lists(tiempo, {QStringLiteral("546")}), {}, false},
 
         // The numbers of questions.
         {"questions missing", removes(preguntas), {preguntas + QStringLiteral(":0:missing")}, false},
-        {"more questions than rows", lists(preguntas, {QStringLiteral("1001")}),
-         {preguntas + QStringLiteral(":1:count-out-of-range")}, true},
-        {"no questions", lists(preguntas, {QStringLiteral("10"), QStringLiteral("0")}),
-         {preguntas + QStringLiteral(":2:count-out-of-range")}, false},
-        {"more questions than any group", lists(preguntas, {QStringLiteral("13 preguntas")}),
-         {preguntas + QStringLiteral(":1:count-above-groups")}, false},
+        {"more questions than rows",
+         lists(preguntas, {QStringLiteral("1001")}),
+         {preguntas + QStringLiteral(":1:count-out-of-range")},
+         true},
+        {"no questions",
+         lists(preguntas, {QStringLiteral("10"), QStringLiteral("0")}),
+         {preguntas + QStringLiteral(":2:count-out-of-range")},
+         false},
+        {"more questions than any group",
+         lists(preguntas, {QStringLiteral("13 preguntas")}),
+         {preguntas + QStringLiteral(":1:count-above-groups")},
+         false},
         {"as many questions as the largest group", lists(preguntas, {QStringLiteral("12 preguntas")}), {}, false},
-        {"questions that overflow", lists(preguntas, {QStringLiteral("10"), QStringLiteral("3000000000")}),
-         {preguntas + QStringLiteral(":2:overflow")}, false},
+        {"questions that overflow",
+         lists(preguntas, {QStringLiteral("10"), QStringLiteral("3000000000")}),
+         {preguntas + QStringLiteral(":2:overflow")},
+         false},
 
         // The top mark.
-        {"top mark 0", lists(notamasalta, {QStringLiteral("0")}),
-         {notamasalta + QStringLiteral(":1:top-mark-out-of-range")}, true},
+        {"top mark 0",
+         lists(notamasalta, {QStringLiteral("0")}),
+         {notamasalta + QStringLiteral(":1:top-mark-out-of-range")},
+         true},
         {"top mark empty", writes(notamasalta, ""), {notamasalta + QStringLiteral(":0:empty")}, false},
-        {"top mark in words", lists(notamasalta, {QStringLiteral("sobre diez")}),
-         {notamasalta + QStringLiteral(":1:top-mark-missing")}, false},
-        {"top mark that overflows", lists(notamasalta, {QStringLiteral("40000")}),
-         {notamasalta + QStringLiteral(":1:top-mark-out-of-range")}, false},
-        {"top mark rounded", lists(notamasalta, {QStringLiteral("7.5")}), {notamasalta + QStringLiteral(":1:rounded")}, false},
+        {"top mark in words",
+         lists(notamasalta, {QStringLiteral("sobre diez")}),
+         {notamasalta + QStringLiteral(":1:top-mark-missing")},
+         false},
+        {"top mark that overflows",
+         lists(notamasalta, {QStringLiteral("40000")}),
+         {notamasalta + QStringLiteral(":1:top-mark-out-of-range")},
+         false},
+        {"top mark rounded",
+         lists(notamasalta, {QStringLiteral("7.5")}),
+         {notamasalta + QStringLiteral(":1:rounded")},
+         false},
         {"top mark file missing", removes(notamasalta), {}, false},
 
         // The cues and the picture.
-        {"a cue missing", removes(QStringLiteral("sonidos/ACIERTO.WAV")), {QStringLiteral("sonidos/ACIERTO.WAV:0:missing")}, true},
-        {"a cue that is no WAV", writes(QStringLiteral("sonidos/ERROR.WAV"), "hola"),
-         {QStringLiteral("sonidos/ERROR.WAV:0:not-pcm16")}, true},
-        {"an 8-bit cue", writes(QStringLiteral("sonidos/FINAL.WAV"), wav(1, 8)), {QStringLiteral("sonidos/FINAL.WAV:0:not-pcm16")}, true},
+        {"a cue missing",
+         removes(QStringLiteral("sonidos/ACIERTO.WAV")),
+         {QStringLiteral("sonidos/ACIERTO.WAV:0:missing")},
+         true},
+        {"a cue that is no WAV",
+         writes(QStringLiteral("sonidos/ERROR.WAV"), "hola"),
+         {QStringLiteral("sonidos/ERROR.WAV:0:not-pcm16")},
+         true},
+        {"an 8-bit cue",
+         writes(QStringLiteral("sonidos/FINAL.WAV"), wav(1, 8)),
+         {QStringLiteral("sonidos/FINAL.WAV:0:not-pcm16")},
+         true},
         {"a 16-bit cue", writes(QStringLiteral("sonidos/LIST.WAV"), wav(1, 16)), {}, false},
         {"the picture missing", removes(QStringLiteral("gifs/6.gif")), {QStringLiteral("gifs/6.gif:0:missing")}, false},
-        {"a picture that is no image", writes(QStringLiteral("gifs/6.gif"), "GIF89a roto"),
-         {QStringLiteral("gifs/6.gif:0:unreadable-picture")}, true},
-        {"a still picture", writes(QStringLiteral("gifs/6.gif"), stillGif), {QStringLiteral("gifs/6.gif:0:not-animated")}, false},
+        {"a picture that is no image",
+         writes(QStringLiteral("gifs/6.gif"), "GIF89a roto"),
+         {QStringLiteral("gifs/6.gif:0:unreadable-picture")},
+         true},
+        {"a still picture",
+         writes(QStringLiteral("gifs/6.gif"), stillGif),
+         {QStringLiteral("gifs/6.gif:0:not-animated")},
+         false},
     };
     return table;
 }
@@ -365,30 +470,37 @@ private Q_SLOTS:
         run.start(QString::fromUtf8(checkerPath()), {QFile::decodeName(folder.path())});
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()), QStringLiteral("Todo en orden: no hay nada que corregir.\n"));
+        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+                 QStringLiteral("Todo en orden: no hay nada que corregir.\n"));
         QCOMPARE(run.readAllStandardError(), QByteArray());
 
         folder.writeBytes(group + QStringLiteral("x-unix.txt"), "Nota\nB\nQ5?\nK5 \n");
         run.start(QString::fromUtf8(checkerPath()), {QFile::decodeName(folder.path())});
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 1);
-        const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines
+            = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: tiene finales de línea de Unix")), qPrintable(lines[0]));
-        QVERIFY2(lines[1].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt:4: la respuesta «K5 » termina con un espacio")),
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: tiene finales de línea de Unix")),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(
+                     QStringLiteral("Preguntas/Grupo/x-unix.txt:4: la respuesta «K5 » termina con un espacio")),
                  qPrintable(lines[1]));
         QCOMPARE(lines[2], QStringLiteral("2 problema(s) en 1 archivo(s) o carpeta(s)."));
 
         run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--json"), QFile::decodeName(folder.path())});
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 1);
-        const QJsonArray findings = QJsonDocument::fromJson(run.readAllStandardOutput()).object().value(QStringLiteral("findings")).toArray();
+        const QJsonArray findings
+            = QJsonDocument::fromJson(run.readAllStandardOutput()).object().value(QStringLiteral("findings")).toArray();
         QCOMPARE(findings.size(), 2);
-        QCOMPARE(findings[1].toObject().value(QStringLiteral("file")).toString(), QStringLiteral("Preguntas/Grupo/x-unix.txt"));
+        QCOMPARE(findings[1].toObject().value(QStringLiteral("file")).toString(),
+                 QStringLiteral("Preguntas/Grupo/x-unix.txt"));
         QCOMPARE(findings[1].toObject().value(QStringLiteral("line")).toInt(), 4);
         QCOMPARE(findings[1].toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("key-blanks"));
 
-        run.start(QString::fromUtf8(checkerPath()), {QFile::decodeName(folder.path()) + QStringLiteral("/no-such-folder")});
+        run.start(QString::fromUtf8(checkerPath()),
+                  {QFile::decodeName(folder.path()) + QStringLiteral("/no-such-folder")});
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 2);
         QVERIFY(run.readAllStandardError().startsWith("tavelin-check: no se puede leer la carpeta"));
@@ -410,7 +522,8 @@ private Q_SLOTS:
     {
         const check::CommandOutput besides = check::runCommand({}, QFile::encodeName(dataDir));
         QCOMPARE(besides.status, int(check::Clean));
-        QVERIFY(QFileInfo(QFile::decodeName(checkerPath())).dir() == QFileInfo(QStringLiteral(TAVELIN_PROGRAM_EXE)).dir());
+        QVERIFY(QFileInfo(QFile::decodeName(checkerPath())).dir()
+                == QFileInfo(QStringLiteral(TAVELIN_PROGRAM_EXE)).dir());
     }
 
     void mendsACopy()
@@ -418,11 +531,14 @@ private Q_SLOTS:
         ProgramFolder folder;
         writeCleanBank(folder);
         const QByteArray utf8File = utf8(QStringLiteral("Nota\r\nRío\r\n¿Cuál es la capital de España?\r\nMadrid\r\n"));
-        const QByteArray unixFile = testing::ansiBytes(QStringLiteral("Nota\nMar\n¿Qué mar baña Málaga?\nMediterráneo\n"));
+        const QByteArray unixFile
+            = testing::ansiBytes(QStringLiteral("Nota\nMar\n¿Qué mar baña Málaga?\nMediterráneo\n"));
         const QByteArray bothFile = utf8(QStringLiteral("Nota\nAño\n¿Cuántos días tiene un año bisiesto?\n366 días\n"));
-        const QByteArray bomFile = "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nPeñón\r\n¿Dónde está el peñón?\r\nGibraltar\r\n"));
+        const QByteArray bomFile
+            = "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nPeñón\r\n¿Dónde está el peñón?\r\nGibraltar\r\n"));
         const QByteArray arrowFile = utf8(QStringLiteral("Nota\nB\nFlecha → ¿qué?\nK3\n"));
-        const QByteArray utf16File = QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"));
+        const QByteArray utf16File = QByteArray("\xFF\xFE", 2)
+            + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"));
         folder.writeBytes(group + QStringLiteral("x-utf8.txt"), utf8File);
         folder.writeBytes(group + QStringLiteral("x-unix.txt"), unixFile);
         folder.writeBytes(group + QStringLiteral("x-both.txt"), bothFile);
@@ -443,17 +559,29 @@ private Q_SLOTS:
                  qPrintable(first.out));
         // What is left is what cannot be mended without losing a character (and the Unix line
         // ends of a file left in UTF-8).
-        QVERIFY(first.out.contains(QStringLiteral("Preguntas/Grupo/x-arrow.txt: está guardado en UTF-8 y tiene caracteres")));
+        QVERIFY(first.out.contains(
+            QStringLiteral("Preguntas/Grupo/x-arrow.txt: está guardado en UTF-8 y tiene caracteres")));
         QVERIFY(first.out.contains(QStringLiteral("Preguntas/Grupo/x-utf16.txt: está guardado en UTF-16")));
-        QVERIFY2(first.out.endsWith(QStringLiteral("3 problema(s) en 2 archivo(s) o carpeta(s).\n")), qPrintable(first.out));
+        QVERIFY2(first.out.endsWith(QStringLiteral("3 problema(s) en 2 archivo(s) o carpeta(s).\n")),
+                 qPrintable(first.out));
 
         // The program's readers now read what the teacher wrote, accents and four lines.
-        struct Expected { QString file; QString banner; QString question; QString key; };
+        struct Expected
+        {
+            QString file;
+            QString banner;
+            QString question;
+            QString key;
+        };
         const Expected expected[] = {
-            {QStringLiteral("x-utf8.txt"), QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"), QStringLiteral("Madrid")},
-            {QStringLiteral("x-unix.txt"), QStringLiteral("Mar"), QStringLiteral("¿Qué mar baña Málaga?"), QStringLiteral("Mediterráneo")},
-            {QStringLiteral("x-both.txt"), QStringLiteral("Año"), QStringLiteral("¿Cuántos días tiene un año bisiesto?"), QStringLiteral("366 días")},
-            {QStringLiteral("x-bom.txt"), QStringLiteral("Peñón"), QStringLiteral("¿Dónde está el peñón?"), QStringLiteral("Gibraltar")},
+            {QStringLiteral("x-utf8.txt"), QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"),
+             QStringLiteral("Madrid")},
+            {QStringLiteral("x-unix.txt"), QStringLiteral("Mar"), QStringLiteral("¿Qué mar baña Málaga?"),
+             QStringLiteral("Mediterráneo")},
+            {QStringLiteral("x-both.txt"), QStringLiteral("Año"),
+             QStringLiteral("¿Cuántos días tiene un año bisiesto?"), QStringLiteral("366 días")},
+            {QStringLiteral("x-bom.txt"), QStringLiteral("Peñón"), QStringLiteral("¿Dónde está el peñón?"),
+             QStringLiteral("Gibraltar")},
         };
         for (const Expected &e : expected) {
             const QByteArray path = folder.path() + "/Preguntas/Grupo/" + e.file.toUtf8();
@@ -484,7 +612,8 @@ private Q_SLOTS:
         // Nothing else was touched, and no temporary file is left.
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral("q01.txt"))),
                  QByteArray("Pregunta 01\r\nBanner 01\r\nQuestion 01?\r\nA01\r\n"));
-        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".orig")).size(), 4);
+        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".orig")).size(),
+                 4);
         QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 4);
 
         // A second run changes nothing.
@@ -493,7 +622,8 @@ private Q_SLOTS:
         QVERIFY(second.out.startsWith(QStringLiteral("No había nada que se pudiera arreglar sin perder texto.\n")));
         QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 4);
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-utf8.txt"))),
-                 question(QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"), QStringLiteral("Madrid")));
+                 question(QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"),
+                          QStringLiteral("Madrid")));
     }
 };
 

@@ -50,7 +50,8 @@ private Q_SLOTS:
         QLabel *banner = exam.form.Label3;
         const QRect drawn = banner->fontMetrics().boundingRect(banner->contentsRect(),
                                                                int(banner->alignment()) | Qt::TextWordWrap, text);
-        const bool whole = drawn.height() <= banner->contentsRect().height() && drawn.width() <= banner->contentsRect().width();
+        const bool whole
+            = drawn.height() <= banner->contentsRect().height() && drawn.width() <= banner->contentsRect().width();
         QCOMPARE(check::FontTextFit().banner(text).fits, whole);
     }
 };

@@ -31,8 +31,8 @@ QByteArray wav(const QByteArray &frames)
         qToLittleEndian(v, b.data());
         return b;
     };
-    const QByteArray format = le(quint16(1)) + le(quint16(1)) + le(quint32(8000)) + le(quint32(16000)) +
-                              le(quint16(2)) + le(quint16(16));
+    const QByteArray format
+        = le(quint16(1)) + le(quint16(1)) + le(quint32(8000)) + le(quint32(16000)) + le(quint16(2)) + le(quint16(16));
     const QByteArray chunks = "fmt " + le(quint32(16)) + format + "data" + le(quint32(frames.size())) + frames;
     return "RIFF" + le(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
@@ -103,8 +103,9 @@ private Q_SLOTS:
         RecordingOutput output;
         platform::CuePlayer cues(files, wav(defaultSamples), output);
         const std::vector<std::pair<Cue, const char *>> all{
-            {Cue::Continuar, "CONTINUAR"}, {Cue::List, "LIST"},   {Cue::Adelante, "ADELANTE"},
-            {Cue::ArribaAbajo, "ARRIBAABAJO"}, {Cue::Acierto, "ACIERTO"}, {Cue::Error, "ERROR"},
+            {Cue::Continuar, "CONTINUAR"}, {Cue::List, "LIST"},
+            {Cue::Adelante, "ADELANTE"},   {Cue::ArribaAbajo, "ARRIBAABAJO"},
+            {Cue::Acierto, "ACIERTO"},     {Cue::Error, "ERROR"},
             {Cue::Final, "FINAL"}};
         std::vector<QByteArray> expected;
         for (std::size_t i = 0; i < all.size(); ++i) {

@@ -1,7 +1,7 @@
 // The real modal boxes: the Yes/No question in Spanish and the run-time error box.
 #include "app/Application.h"
-#include "ui/platform/DesktopServices.h"
 #include "core/platform/RuntimeError.h"
+#include "ui/platform/DesktopServices.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

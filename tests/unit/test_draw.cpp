@@ -62,17 +62,15 @@ private Q_SLOTS:
             const std::vector<float> values = testing::drawing(positions, files);
             return QList<float>(values.begin(), values.end());
         };
-        QTest::addRow("fewer files than asked") << 5 << 10 << script({3, 1, 4, 0, 2}, 5) << 5
-                                                << Slots{3, 1, 4, 0, 2} << 5;
-        QTest::addRow("more files than asked")
-            << 20 << 10 << script({19, 0, 7, 3, 12, 5, 18, 1, 9, 11}, 20) << 10
-            << Slots{19, 0, 7, 3, 12, 5, 18, 1, 9, 11} << 10;
+        QTest::addRow("fewer files than asked")
+            << 5 << 10 << script({3, 1, 4, 0, 2}, 5) << 5 << Slots{3, 1, 4, 0, 2} << 5;
+        QTest::addRow("more files than asked") << 20 << 10 << script({19, 0, 7, 3, 12, 5, 18, 1, 9, 11}, 20) << 10
+                                               << Slots{19, 0, 7, 3, 12, 5, 18, 1, 9, 11} << 10;
         QTest::addRow("as many as asked") << 4 << 4 << script({2, 3, 0, 1}, 4) << 4 << Slots{2, 3, 0, 1} << 4;
         // The same number twice: slot 1 is drawn again rather than left with the repeat.
         QTest::addRow("repeat drawn again") << 4 << 2 << script({1, 1, 3}, 4) << 2 << Slots{1, 3} << 3;
         // A repeat is drawn afresh, never moved to a neighbouring position.
-        QTest::addRow("repeats until a new one")
-            << 4 << 3 << script({2, 2, 0, 2, 0, 3}, 4) << 3 << Slots{2, 0, 3} << 6;
+        QTest::addRow("repeats until a new one") << 4 << 3 << script({2, 2, 0, 2, 0, 3}, 4) << 3 << Slots{2, 0, 3} << 6;
         QTest::addRow("edges of the range") << 3 << 2 << QList<float>{0.0f, 0.99999994f} << 2 << Slots{0, 2} << 2;
         QTest::addRow("empty folder") << 0 << 10 << QList<float>{0.5f} << 0 << Slots{} << 0;
         QTest::addRow("none asked") << 5 << 0 << QList<float>{0.5f} << 0 << Slots{} << 0;

@@ -21,11 +21,7 @@ namespace {
 class WorkingFolder
 {
 public:
-    explicit WorkingFolder(const QString &path)
-        : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(path);
-    }
+    explicit WorkingFolder(const QString &path) : m_previous(QDir::currentPath()) { QDir::setCurrent(path); }
     ~WorkingFolder() { QDir::setCurrent(m_previous); }
     WorkingFolder(const WorkingFolder &) = delete;
     WorkingFolder &operator=(const WorkingFolder &) = delete;
@@ -168,15 +164,13 @@ private Q_SLOTS:
             << "configuracion/notamasalta.txt" << QByteArray("   12 puntos\r\n") << 12;
         QTest::addRow("letters first") << "configuracion/notamasalta.txt" << QByteArray("diez\r\n") << 0;
         QTest::addRow("empty file") << "configuracion/notamasalta.txt" << QByteArray() << 0;
-        QTest::addRow("second line never read")
-            << "configuracion/notamasalta.txt" << QByteArray("nota\r\n9\r\n") << 0;
+        QTest::addRow("second line never read") << "configuracion/notamasalta.txt" << QByteArray("nota\r\n9\r\n") << 0;
         QTest::addRow("no line end") << "configuracion/notamasalta.txt" << QByteArray("5") << 5;
         QTest::addRow("largest 16-bit") << "configuracion/notamasalta.txt" << QByteArray("32767\r\n") << 32767;
         QTest::addRow("out of range leaves 0") << "configuracion/notamasalta.txt" << QByteArray("40000\r\n") << 0;
         QTest::addRow("negative") << "configuracion/notamasalta.txt" << QByteArray("-3\r\n") << -3;
         QTest::addRow("name in capitals") << "configuracion/NOTAMASALTA.TXT" << QByteArray("8\r\n") << 8;
-        QTest::addRow("folder and name in mixed case")
-            << "Configuracion/NotaMasAlta.Txt" << QByteArray("7\r\n") << 7;
+        QTest::addRow("folder and name in mixed case") << "Configuracion/NotaMasAlta.Txt" << QByteArray("7\r\n") << 7;
         QTest::addRow("a folder of that name is no file")
             << "configuracion/notamasalta.txt/x" << QByteArray("8\r\n") << 10;
     }
@@ -230,8 +224,8 @@ private Q_SLOTS:
         QVERIFY(form.Gif89a1->isHidden());
         QVERIFY(!form.Gif89a1->movie());
         // Only the template row exists, and the questions are already drawn.
-        for (const QString &family : {QStringLiteral("Label1_"), QStringLiteral("Text2_"), QStringLiteral("Text1_"),
-                                      QStringLiteral("Line1_")})
+        for (const QString &family :
+             {QStringLiteral("Label1_"), QStringLiteral("Text2_"), QStringLiteral("Text1_"), QStringLiteral("Line1_")})
             QCOMPARE(membersOf(form, family), QStringList{family + QStringLiteral("0")});
         QCOMPARE(form.model.questionOrder[0], 4);
         QCOMPARE(form.model.questionOrder[1], 0);

@@ -259,8 +259,8 @@ private Q_SLOTS:
 
         exam.press(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-        QCOMPARE(exam.cues(), key == Qt::Key_Tab || (to == from && key != Qt::Key_Return) ? QStringList{}
-                                                                                        : QStringList{error});
+        QCOMPARE(exam.cues(),
+                 key == Qt::Key_Tab || (to == from && key != Qt::Key_Return) ? QStringList{} : QStringList{error});
         QCOMPARE(exam.form.model.currentRow, to);
         QCOMPARE(exam.blueRows(), QList<int>{to});
         QCOMPARE(exam.form.Label3->text(), RunningExam::banner(to));
@@ -409,12 +409,14 @@ private Q_SLOTS:
         // The controls of the rows that left are those of the rows that came.
         QVERIFY2(answerBoxesMade(exam.form) <= 9, qPrintable(QString::number(answerBoxesMade(exam.form))));
         const QList<int> shown = rowsShown(exam.form);
-        QVERIFY2(shown.contains(500) && shown.contains(504) && !shown.contains(1), qPrintable(QString::number(shown.front())));
+        QVERIFY2(shown.contains(500) && shown.contains(504) && !shown.contains(1),
+                 qPrintable(QString::number(shown.front())));
         const auto i = std::size_t(503);
         QCOMPARE(exam.form.Picture2->findChild<QLineEdit *>(QStringLiteral("Text1_503")), exam.form.Text1[i]);
         QCOMPARE(exam.form.Picture2->findChild<QPlainTextEdit *>(QStringLiteral("Text2_503")), exam.form.Text2[i]);
         QCOMPARE(exam.form.Picture2->findChild<QLabel *>(QStringLiteral("Label1_503")), exam.form.Label1[i]);
-        QCOMPARE(exam.form.Picture2->findChild<platform::LineControl *>(QStringLiteral("Line1_503")), exam.form.Line1[i]);
+        QCOMPARE(exam.form.Picture2->findChild<platform::LineControl *>(QStringLiteral("Line1_503")),
+                 exam.form.Line1[i]);
         QCOMPARE(platform::twipRect(exam.form.Text2[i]).top, 600.0f + 1000 * 503);
         QCOMPARE(platform::twipRect(exam.form.Text1[i]).top, 840.0f + 1000 * 503);
         QCOMPARE(platform::twipRect(exam.form.Label1[i]).top, 840.0f + 1000 * 503);

@@ -28,15 +28,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         const QString limit(platform::questionBoxLayoutLimit, u'a');
-        QTest::addRow("short") << "¿Cuál es la capital de Francia?" << "¿Cuál es la capital de Francia?";
+        QTest::addRow("short") << "¿Cuál es la capital de Francia?"
+                               << "¿Cuál es la capital de Francia?";
         QTest::addRow("at the limit") << limit << limit;
         const QString longer = QString(3000, u'h') + QString(5000, u'm') + QString(1000, u't');
         QTest::addRow("start and end") << longer << QString(2999, u'h') + QChar(0x2026) + QString(1000, u't');
         // A character outside the basic plane straddles the cut: it is never halved.
         const QString clef = QStringLiteral("\U0001D11E");
         const QString straddling = QString(2998, u'h') + clef + QString(6000, u'm');
-        QTest::addRow("no half characters") << straddling
-                                            << QString(2998, u'h') + QChar(0x2026) + QString(1000, u'm');
+        QTest::addRow("no half characters") << straddling << QString(2998, u'h') + QChar(0x2026) + QString(1000, u'm');
     }
     void layoutText()
     {
@@ -54,7 +54,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("key");
         const QByteArray run(longRun, 'x');
-        QTest::addRow("third line") << "P\r\nPista\r\n" + run + "\r\nR\r\n" << "Pista" << QString(longRun, u'x') << "R";
+        QTest::addRow("third line") << "P\r\nPista\r\n" + run + "\r\nR\r\n"
+                                    << "Pista" << QString(longRun, u'x') << "R";
         const QByteArray unix = "P\nPista\n" + run + "\nR\n";
         QTest::addRow("unix line ends") << unix << QString::fromLatin1(unix) << QString::fromLatin1(unix)
                                         << QString::fromLatin1(unix);

@@ -137,12 +137,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question3");
         QTest::addColumn<Verdict>("verdict3");
         const QString question = ExamOnModel::question(3);
-        QTest::addRow("right, not yet checked") << "a03" << QStringList{final, acierto} << "NOTA : 5 ( sobre 10 )"
-                                                << question << Verdict::Right;
+        QTest::addRow("right, not yet checked")
+            << "a03" << QStringList{final, acierto} << "NOTA : 5 ( sobre 10 )" << question << Verdict::Right;
         QTest::addRow("wrong, not yet checked") << "zz" << QStringList{final, error} << "NOTA : 2,5 ( sobre 10 )"
                                                 << revealed(question, QStringLiteral("zz")) << Verdict::Wrong;
-        QTest::addRow("empty") << "" << QStringList{final} << "NOTA : 2,5 ( sobre 10 )"
-                               << revealed(question, QString()) << Verdict::NotJudged;
+        QTest::addRow("empty") << "" << QStringList{final} << "NOTA : 2,5 ( sobre 10 )" << revealed(question, QString())
+                               << Verdict::NotJudged;
     }
     void timeUp()
     {

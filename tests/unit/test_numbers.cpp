@@ -37,8 +37,7 @@ bool setCommaLocale(const QString &folder)
 class GuardedText
 {
 public:
-    GuardedText(QStringView start, qsizetype claimedLength)
-        : m_page(std::size_t(::sysconf(_SC_PAGESIZE)))
+    GuardedText(QStringView start, qsizetype claimedLength) : m_page(std::size_t(::sysconf(_SC_PAGESIZE)))
     {
         m_size = ((std::size_t(claimedLength) * sizeof(char16_t)) / m_page + 2) * m_page;
         void *region = ::mmap(nullptr, m_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -144,25 +143,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("error");
-        QTest::addRow("plain") << "es_ES" << "30" << 30.0 << 0;
-        QTest::addRow("blanks around") << "es_ES" << "  45 " << 45.0 << 0;
-        QTest::addRow("spanish decimal comma") << "es_ES" << "7,5" << 7.5 << 0;
-        QTest::addRow("english decimal point") << "en_US" << "7.5" << 7.5 << 0;
-        QTest::addRow("words after") << "es_ES" << "30 minutos" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("empty") << "es_ES" << "" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("only blanks") << "es_ES" << "   " << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("several lines") << "es_ES" << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("hex") << "es_ES" << "&H10" << 16.0 << 0;
-        QTest::addRow("not a number is no number") << "es_ES" << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("the word infinity") << "en_US" << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("too large") << "en_US" << "1e400" << 0.0 << int(RuntimeError::Overflow);
-        QTest::addRow("latin exponent in any locale") << "ar_EG" << "1E400" << 0.0 << int(RuntimeError::Overflow);
-        QTest::addRow("hex with blanks around") << "es_ES" << " &H10 " << 16.0 << 0;
-        QTest::addRow("hex then words") << "es_ES" << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("bare hex prefix") << "es_ES" << "&H" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("grouped thousands") << "en_US" << "12,345" << 12345.0 << 0;
-        QTest::addRow("exponent") << "en_US" << "1.5E2" << 150.0 << 0;
-        QTest::addRow("blank inside") << "es_ES" << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("plain") << "es_ES"
+                               << "30" << 30.0 << 0;
+        QTest::addRow("blanks around") << "es_ES"
+                                       << "  45 " << 45.0 << 0;
+        QTest::addRow("spanish decimal comma") << "es_ES"
+                                               << "7,5" << 7.5 << 0;
+        QTest::addRow("english decimal point") << "en_US"
+                                               << "7.5" << 7.5 << 0;
+        QTest::addRow("words after") << "es_ES"
+                                     << "30 minutos" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty") << "es_ES"
+                               << "" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("only blanks") << "es_ES"
+                                     << "   " << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("several lines") << "es_ES"
+                                       << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("hex") << "es_ES"
+                             << "&H10" << 16.0 << 0;
+        QTest::addRow("not a number is no number") << "es_ES"
+                                                   << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("the word infinity") << "en_US"
+                                           << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "en_US"
+                                   << "1e400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("latin exponent in any locale") << "ar_EG"
+                                                      << "1E400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("hex with blanks around") << "es_ES"
+                                                << " &H10 " << 16.0 << 0;
+        QTest::addRow("hex then words") << "es_ES"
+                                        << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("bare hex prefix") << "es_ES"
+                                         << "&H" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("grouped thousands") << "en_US"
+                                           << "12,345" << 12345.0 << 0;
+        QTest::addRow("exponent") << "en_US"
+                                  << "1.5E2" << 150.0 << 0;
+        QTest::addRow("blank inside") << "es_ES"
+                                      << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
     }
     void wholeNumber()
     {

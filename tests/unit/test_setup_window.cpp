@@ -2,11 +2,11 @@
 #include "FakeServices.h"
 #include "Program.h"
 #include "ProgramFolder.h"
+#include "app/WindowFlow.h"
+#include "core/platform/Files.h"
+#include "core/shell/Module1.h"
 #include "ui/setup/Form1.h"
 #include "ui/shell/Form4.h"
-#include "core/shell/Module1.h"
-#include "core/platform/Files.h"
-#include "app/WindowFlow.h"
 
 #include "ui/exam/Form2.h"
 
@@ -30,8 +30,7 @@ namespace {
 
 struct Opened
 {
-    explicit Opened(const testing::ProgramFolder &folder)
-        : program(folder)
+    explicit Opened(const testing::ProgramFolder &folder) : program(folder)
     {
         // Opened as the student opens it: "CONTINUAR" on the splash window.
         flow.form4()->Command1_Click();
@@ -141,11 +140,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("error");
-        QTest::addRow("spanish half rounds to even") << "es_ES" << "7,5" << 8 << 0;
-        QTest::addRow("english point") << "en_US" << "6.5" << 6 << 0;
-        QTest::addRow("words after the number") << "es_ES" << "30 minutos" << 0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("empty first line") << "es_ES" << "" << 0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("too large") << "es_ES" << "40000" << 0 << int(RuntimeError::Overflow);
+        QTest::addRow("spanish half rounds to even") << "es_ES"
+                                                     << "7,5" << 8 << 0;
+        QTest::addRow("english point") << "en_US"
+                                       << "6.5" << 6 << 0;
+        QTest::addRow("words after the number") << "es_ES"
+                                                << "30 minutos" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty first line") << "es_ES"
+                                          << "" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "es_ES"
+                                   << "40000" << 0 << int(RuntimeError::Overflow);
     }
     void firstMinutesLineReadWhole()
     {
@@ -217,13 +221,17 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         // A folder copied from an older system, its name in Windows-1252 bytes.
-        const QByteArray raw = folder.path() + "/Preguntas/Geograf\xED" "a";
+        const QByteArray raw = folder.path()
+            + "/Preguntas/Geograf\xED"
+              "a";
         QCOMPARE(::mkdir(raw.constData(), 0700), 0);
         Opened opened(folder);
         QVERIFY(opened.fake.dialogs.errors.empty());
         QCOMPARE(opened.groups(), (QStringList{"Geografía", "Grupo"}));
         // The folder's own bytes are handed on, not the name shown.
-        QCOMPARE(opened.module1.questionGroup, QByteArray("Geograf\xED" "a"));
+        QCOMPARE(opened.module1.questionGroup,
+                 QByteArray("Geograf\xED"
+                            "a"));
     }
 
     // A folder named by the single byte C0 and one named "À" in UTF-8 both show as "À":

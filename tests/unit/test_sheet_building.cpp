@@ -4,6 +4,7 @@
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -20,8 +20,9 @@ using testing::ExamSheet;
 namespace {
 
 // The smallest animated-picture file: one white pixel.
-const QByteArray tinyGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90400000000002c0000000001000100"
-                                               "0002024401003b");
+const QByteArray tinyGif
+    = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90400000000002c0000000001000100"
+                          "0002024401003b");
 
 QString questionFile(int n)
 {
@@ -211,24 +212,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("banner");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("key");
-        QTest::addRow("four lines") << QByteArray("1\r\nBanner\r\nQuestion?\r\nKey\r\n") << "Banner" << "Question?"
+        QTest::addRow("four lines") << QByteArray("1\r\nBanner\r\nQuestion?\r\nKey\r\n") << "Banner"
+                                    << "Question?"
                                     << "Key";
-        QTest::addRow("lines after the fourth ignored")
-            << QByteArray("1\r\nB\r\nQ\r\nK\r\nfive\r\nsix\r\n") << "B" << "Q" << "K";
-        QTest::addRow("no end after the last line") << QByteArray("1\r\nB\r\nQ\r\nK") << "B" << "Q" << "K";
-        QTest::addRow("lone carriage returns end lines") << QByteArray("1\rB\rQ\rK") << "B" << "Q" << "K";
-        QTest::addRow("three lines: the question is the key")
-            << QByteArray("1\r\nB\r\nQ\r\n") << "B" << "Q" << "Q";
-        QTest::addRow("two lines") << QByteArray("1\r\nB\r\n") << "B" << "B" << "B";
-        QTest::addRow("empty banner and key") << QByteArray("1\r\n\r\nQ\r\n\r\n") << "" << "Q" << "";
-        QTest::addRow("taken whole, blanks kept")
-            << QByteArray("1\r\n  B \r\n\tQ  \r\n K\r\n") << "  B " << "\tQ  " << " K";
-        QTest::addRow("line feeds alone end nothing")
-            << QByteArray("1\nB\nQ\nK\n") << "1\nB\nQ\nK\n" << "1\nB\nQ\nK\n" << "1\nB\nQ\nK\n";
-        QTest::addRow("Windows-1252 text") << QByteArray("1\r\n\xbf\xf1?\r\n\xbf" "Capital de Espa\xf1" "a?\r\nMadrid\r\n")
-                                           << QStringLiteral("¿ñ?") << QStringLiteral("¿Capital de España?")
-                                           << "Madrid";
-        QTest::addRow("empty file: nothing read yet") << QByteArray() << "" << "" << "";
+        QTest::addRow("lines after the fourth ignored") << QByteArray("1\r\nB\r\nQ\r\nK\r\nfive\r\nsix\r\n") << "B"
+                                                        << "Q"
+                                                        << "K";
+        QTest::addRow("no end after the last line") << QByteArray("1\r\nB\r\nQ\r\nK") << "B"
+                                                    << "Q"
+                                                    << "K";
+        QTest::addRow("lone carriage returns end lines") << QByteArray("1\rB\rQ\rK") << "B"
+                                                         << "Q"
+                                                         << "K";
+        QTest::addRow("three lines: the question is the key") << QByteArray("1\r\nB\r\nQ\r\n") << "B"
+                                                              << "Q"
+                                                              << "Q";
+        QTest::addRow("two lines") << QByteArray("1\r\nB\r\n") << "B"
+                                   << "B"
+                                   << "B";
+        QTest::addRow("empty banner and key") << QByteArray("1\r\n\r\nQ\r\n\r\n") << ""
+                                              << "Q"
+                                              << "";
+        QTest::addRow("taken whole, blanks kept") << QByteArray("1\r\n  B \r\n\tQ  \r\n K\r\n") << "  B "
+                                                  << "\tQ  "
+                                                  << " K";
+        QTest::addRow("line feeds alone end nothing") << QByteArray("1\nB\nQ\nK\n") << "1\nB\nQ\nK\n"
+                                                      << "1\nB\nQ\nK\n"
+                                                      << "1\nB\nQ\nK\n";
+        QTest::addRow("Windows-1252 text")
+            << QByteArray("1\r\n\xbf\xf1?\r\n\xbf"
+                          "Capital de Espa\xf1"
+                          "a?\r\nMadrid\r\n")
+            << QStringLiteral("¿ñ?") << QStringLiteral("¿Capital de España?") << "Madrid";
+        QTest::addRow("empty file: nothing read yet") << QByteArray() << ""
+                                                      << ""
+                                                      << "";
     }
     void readingRules()
     {
@@ -317,8 +335,8 @@ private Q_SLOTS:
         folder.writeStandardData(3);
         CueWatch cues;
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        platform::Services services{sheet.fake.files, cues, sheet.fake.dialogs,
-                                    sheet.fake.screen, sheet.fake.random, sheet.fake.process};
+        platform::Services services{sheet.fake.files,  cues, sheet.fake.dialogs, sheet.fake.screen, sheet.fake.random,
+                                    sheet.fake.process};
         Form2 form(sheet.module1, services);
         cues.form = &form;
         form.Form_Load();

@@ -2,13 +2,13 @@
 #include "FakeServices.h"
 #include "Program.h"
 #include "ProgramFolder.h"
+#include "app/WindowFlow.h"
+#include "core/Version.h"
+#include "core/shell/Module1.h"
 #include "ui/platform/Twips.h"
 #include "ui/setup/Form1.h"
 #include "ui/shell/Centring.h"
 #include "ui/shell/Form4.h"
-#include "core/shell/Module1.h"
-#include "app/WindowFlow.h"
-#include "core/Version.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,7 +55,8 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(), QList<QWidget *>{splash});
         QCOMPARE(splash->size(), QSize(461, 423));
         QCOMPARE(splash->pos(), QPoint((1024 - 461) / 2, (768 - 423) / 2));
-        QVERIFY(splash->windowTitle().startsWith(QStringLiteral("Tavelin %1 - ").arg(QLatin1StringView(tavelin::version))));
+        QVERIFY(
+            splash->windowTitle().startsWith(QStringLiteral("Tavelin %1 - ").arg(QLatin1StringView(tavelin::version))));
         QCOMPARE(splash->Label1[0]->text(), QStringLiteral("Tavelin"));
         QCOMPARE(splash->Label1[1]->text(), QStringLiteral("800x600 resolución mínima"));
         QCOMPARE(splash->Command1->text(), QStringLiteral("CONTINUAR"));

@@ -1,13 +1,13 @@
 // Named pipes, sockets and devices where a data file should be: never waited on, read as missing.
+#include "ExamSheet.h"
 #include "FakeServices.h"
 #include "Program.h"
 #include "ProgramFolder.h"
-#include "ExamSheet.h"
+#include "core/platform/CuePlayer.h"
 #include "core/platform/Files.h"
 #include "core/platform/RuntimeError.h"
-#include "ui/platform/AnimatedPicture.h"
-#include "core/platform/CuePlayer.h"
 #include "core/platform/SoundOutput.h"
+#include "ui/platform/AnimatedPicture.h"
 #include "ui/shell/Form4.h"
 
 #include <QFile>
@@ -32,8 +32,7 @@ namespace {
 class WatchedPipe
 {
 public:
-    explicit WatchedPipe(QByteArray path)
-        : m_path(std::move(path))
+    explicit WatchedPipe(QByteArray path) : m_path(std::move(path))
     {
         if (::mkfifo(m_path.constData(), 0600) != 0)
             qFatal("cannot make a pipe at %s", m_path.constData());

@@ -46,7 +46,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
-        QTest::addRow("crlf with final terminator") << QByteArray("10\r\n20\r\n30\r\n") << QStringList{"10", "20", "30"};
+        QTest::addRow("crlf with final terminator")
+            << QByteArray("10\r\n20\r\n30\r\n") << QStringList{"10", "20", "30"};
         QTest::addRow("no final terminator") << QByteArray("10\r\n20") << QStringList{"10", "20"};
         QTest::addRow("lone cr ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
         QTest::addRow("lone lf stays in the line") << QByteArray("a\nb\nc\n") << QStringList{"a\nb\nc\n"};
@@ -84,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(platform::decodeAnsi(QByteArray("\x80\x93\x94")), QStringLiteral("€“”"));
         // Bytes the code page leaves undefined are kept, never replaced.
         const QString undefined = platform::decodeAnsi(QByteArray("\x81\x8D\x8F\x90\x9D"));
-        QCOMPARE(undefined, QString(QList<QChar>{QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)}.constData(), 5));
+        QCOMPARE(undefined,
+                 QString(QList<QChar>{QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)}.constData(), 5));
     }
 
     void longSingleLine()
@@ -153,7 +155,9 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         // "Geografía" as an older system would have written it, in Windows-1252.
-        const QByteArray raw = folder.path() + "/Preguntas/Geograf\xED" "a";
+        const QByteArray raw = folder.path()
+            + "/Preguntas/Geograf\xED"
+              "a";
         folder.makeFolder(QStringLiteral("Preguntas"));
         QVERIFY(::mkdir(raw.constData(), 0700) == 0);
         const auto groups = platform::Files::subfolders(folder.path() + "/Preguntas");

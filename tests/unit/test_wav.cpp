@@ -69,15 +69,15 @@ private Q_SLOTS:
             << riff(chunk("LIST", "abc") + fmt(1, 1, 44100, 16) + chunk("data", four)) << true
             << int(PcmSound::Sample::Int16) << 1 << four;
         QTest::addRow("data cut short keeps whole frames")
-            << riff(fmt(1, 2, 44100, 16)).append("data").append(le32(100)).append("\x01\x02\x03\x04\x05\x06", 6)
-            << true << int(PcmSound::Sample::Int16) << 2 << four;
+            << riff(fmt(1, 2, 44100, 16)).append("data").append(le32(100)).append("\x01\x02\x03\x04\x05\x06", 6) << true
+            << int(PcmSound::Sample::Int16) << 2 << four;
         QTest::addRow("compressed") << riff(fmt(2, 1, 44100, 4) + chunk("data", four)) << false << 0 << 0
                                     << QByteArray();
-        QTest::addRow("24-bit") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(6, '\0'))) << false << 0
-                                << 0 << QByteArray();
+        QTest::addRow("24-bit") << riff(fmt(1, 1, 44100, 24) + chunk("data", QByteArray(6, '\0'))) << false << 0 << 0
+                                << QByteArray();
         QTest::addRow("no data") << riff(fmt(1, 1, 44100, 16)) << false << 0 << 0 << QByteArray();
-        QTest::addRow("data before format") << riff(chunk("data", four) + fmt(1, 1, 44100, 16)) << false << 0 << 0
-                                            << QByteArray();
+        QTest::addRow("data before format")
+            << riff(chunk("data", four) + fmt(1, 1, 44100, 16)) << false << 0 << 0 << QByteArray();
         QTest::addRow("not a wav") << QByteArray("ID3\x03 an mp3 file") << false << 0 << 0 << QByteArray();
         QTest::addRow("empty") << QByteArray() << false << 0 << 0 << QByteArray();
         QTest::addRow("chunk longer than the file")

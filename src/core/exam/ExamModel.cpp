@@ -27,8 +27,7 @@ const QString placeholder = QStringLiteral("?");
 
 } // namespace
 
-ExamModel::ExamModel(shell::Module1 &module1, platform::Cues &cues)
-    : m_module1(module1), m_cues(cues)
+ExamModel::ExamModel(shell::Module1 &module1, platform::Cues &cues) : m_module1(module1), m_cues(cues)
 {
 }
 
@@ -268,8 +267,8 @@ void ExamModel::RightAnswer()
     countText = QString::number(correctCount);
     // The product is taken wide so that no top mark and count can overflow it.
     const double mark = double(qint64(topMark) * qint64(correctCount)) / double(m_module1.questionCount);
-    markText = platform::fractionText(mark) + QStringLiteral(" ( sobre ") + QString::number(topMark)
-               + QStringLiteral(" )");
+    markText
+        = platform::fractionText(mark) + QStringLiteral(" ( sobre ") + QString::number(topMark) + QStringLiteral(" )");
     m_changes.score = true;
     if (correctCount == m_module1.questionCount)
         MarkExam();

@@ -15,7 +15,7 @@ namespace platform {
 class Cues;
 class RandomSource;
 struct FileList;
-}
+} // namespace platform
 
 namespace shell {
 struct Module1;

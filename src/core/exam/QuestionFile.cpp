@@ -1,8 +1,8 @@
 // The holder-of-the-last-line reading of a question file, as "Inicio" does it for every row.
 #include "core/exam/QuestionFile.h"
 
-#include "core/platform/SkipOnError.h"
 #include "core/platform/RuntimeError.h"
+#include "core/platform/SkipOnError.h"
 
 namespace exam {
 

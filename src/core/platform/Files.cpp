@@ -45,7 +45,7 @@ std::vector<DirEntry> listing(const QByteArray &folder, Kind kind)
         if (name.startsWith('.'))
             continue;
         const QByteArray path = joined(folder, name);
-        struct stat info {};
+        struct stat info = {};
         if (::stat(path.constData(), &info) != 0)
             continue;
         const bool wanted = kind == Kind::Folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
@@ -62,8 +62,7 @@ std::vector<DirEntry> listing(const QByteArray &folder, Kind kind)
 
 } // namespace
 
-Files::Files(QByteArray programFolder)
-    : m_programFolder(std::move(programFolder))
+Files::Files(QByteArray programFolder) : m_programFolder(std::move(programFolder))
 {
     while (m_programFolder.size() > 1 && m_programFolder.endsWith('/'))
         m_programFolder.chop(1);
@@ -90,7 +89,7 @@ QByteArray Files::resolve(QStringView backslashPath) const
 QByteArray Files::child(const QByteArray &folder, QStringView name)
 {
     const QByteArray exact = joined(folder, name.toUtf8());
-    struct stat info {};
+    struct stat info = {};
     if (::stat(exact.constData(), &info) == 0)
         return exact;
     if (DIR *dir = ::opendir(folder.constData())) {
@@ -114,7 +113,7 @@ QByteArray Files::child(const QByteArray &folder, QStringView name)
 QByteArray Files::entry(const QByteArray &folder, const QByteArray &rawName)
 {
     const QByteArray exact = joined(folder, rawName);
-    struct stat info {};
+    struct stat info = {};
     if (::stat(exact.constData(), &info) == 0)
         return exact;
     return child(folder, displayName(rawName));
@@ -122,13 +121,13 @@ QByteArray Files::entry(const QByteArray &folder, const QByteArray &rawName)
 
 bool Files::isFolder(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool Files::isFile(const QByteArray &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -174,7 +173,7 @@ QByteArray readWholeFile(const QByteArray &path)
     // A named pipe, socket or device standing where a data file should be would block
     // the open, or never end: the type is checked before opening, and the open itself
     // cannot wait in case the entry is swapped in between.
-    struct stat info {};
+    struct stat info = {};
     if (::stat(path.constData(), &info) != 0) {
         const auto number = Files::isFolder(parentOf(path)) ? RuntimeError::FileNotFound : RuntimeError::PathNotFound;
         throw RuntimeError(number, pathForDisplay(path));

@@ -11,8 +11,7 @@ TextReader TextReader::open(const QByteArray &path)
     return TextReader(readWholeFile(path));
 }
 
-TextReader::TextReader(QByteArray bytes)
-    : m_bytes(std::move(bytes))
+TextReader::TextReader(QByteArray bytes) : m_bytes(std::move(bytes))
 {
 }
 

@@ -29,7 +29,7 @@ int keyCodeOf(int qtKey)
 int shiftStateOf(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-           | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 } // namespace
@@ -82,12 +82,8 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
         Text1_KeyDown(index, keyCodeOf(key->key()), shiftStateOf(key->modifiers()));
         break;
     }
-    case QEvent::MouseButtonPress:
-        m_doubleClicked = false;
-        break;
-    case QEvent::MouseButtonDblClick:
-        m_doubleClicked = true;
-        break;
+    case QEvent::MouseButtonPress: m_doubleClicked = false; break;
+    case QEvent::MouseButtonDblClick: m_doubleClicked = true; break;
     case QEvent::MouseButtonRelease:
         // On release the box has already taken the focus the click gave it.
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -97,8 +93,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
                 platform::untrapped(m_services, [&] { Text1_Click(index); });
         }
         break;
-    default:
-        break;
+    default: break;
     }
     // The box still gets every key and click.
     return false;

@@ -3,8 +3,8 @@
 
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
-#include "ui/platform/Services.h"
 #include "ui/platform/LineControl.h"
+#include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
 #include "ui/shell/Branding.h"
@@ -45,7 +45,9 @@ QPushButton *makePictureButton(QWidget *parent, const QString &name, const TwipR
 } // namespace
 
 Form2::Form2(shell::Module1 &module1, platform::Services &services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), model(module1, services.cues), m_module1(module1),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      model(module1, services.cues),
+      m_module1(module1),
       m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -81,8 +83,9 @@ void Form2::buildLayout()
                                  platform::arialFont(exam::bannerPoints, exam::bannerBold), QColor(0x80, 0x00, 0x80));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Command4 = makePictureButton(this, QStringLiteral("Command4"), {10320, 0, 495, 615}, palette().color(QPalette::Button),
-                                 QStringLiteral(":/tavelin/mark.png"), QStringLiteral("Corregir el examen"));
+    Command4
+        = makePictureButton(this, QStringLiteral("Command4"), {10320, 0, 495, 615}, palette().color(QPalette::Button),
+                            QStringLiteral(":/tavelin/mark.png"), QStringLiteral("Corregir el examen"));
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {10800, 0, 495, 615}, QColor(0xFF, 0x00, 0x00),
                                  QStringLiteral(":/tavelin/leave.png"), QStringLiteral("Salir"));
 
@@ -96,12 +99,12 @@ void Form2::buildLayout()
     Picture1->setAccessibleName(QStringLiteral("Preguntas"));
     platform::setTwipRect(Picture1, {120, 720, 10215, 6495});
 
-    Command2[0] = makePictureButton(this, QStringLiteral("Command2_0"), {10320, 720, 975, 3375},
-                                    QColor(0xFF, 0x00, 0xFF), QStringLiteral(":/tavelin/up.png"),
-                                    QStringLiteral("Subir"));
-    Command2[1] = makePictureButton(this, QStringLiteral("Command2_1"), {10320, 4080, 975, 3135},
-                                    QColor(0x00, 0x00, 0xFF), QStringLiteral(":/tavelin/down.png"),
-                                    QStringLiteral("Bajar"));
+    Command2[0]
+        = makePictureButton(this, QStringLiteral("Command2_0"), {10320, 720, 975, 3375}, QColor(0xFF, 0x00, 0xFF),
+                            QStringLiteral(":/tavelin/up.png"), QStringLiteral("Subir"));
+    Command2[1]
+        = makePictureButton(this, QStringLiteral("Command2_1"), {10320, 4080, 975, 3135}, QColor(0x00, 0x00, 0xFF),
+                            QStringLiteral(":/tavelin/down.png"), QStringLiteral("Bajar"));
 
     Command1 = platform::makeButton(this, QStringLiteral("Command1"), {1800, 7320, 7095, 1095},
                                     platform::arialFont(36, true), QColor(0x00, 0xFF, 0x00));

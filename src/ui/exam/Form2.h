@@ -22,7 +22,7 @@ namespace platform {
 class AnimatedPicture;
 class LineControl;
 struct Services;
-}
+} // namespace platform
 
 namespace shell {
 struct Module1;
@@ -152,4 +152,3 @@ void Form2::act(Step &&step)
         throw;
     }
 }
-

@@ -1,19 +1,18 @@
 // Loading the exam sheet: placing it, resetting the exam state, the clock figures and the top mark.
 #include "ui/exam/Form2.h"
 
-#include "ui/exam/RowAccessibility.h"
-#include "ui/platform/ErrorPolicy.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/RandomSource.h"
 #include "core/platform/TextReader.h"
+#include "core/shell/Module1.h"
+#include "ui/exam/RowAccessibility.h"
+#include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Twips.h"
 #include "ui/shell/Centring.h"
-#include "core/shell/Module1.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
 
 namespace {
 

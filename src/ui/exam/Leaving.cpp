@@ -1,9 +1,9 @@
 // Leaving the program from the exam sheet.
 #include "ui/exam/Form2.h"
 
+#include "core/platform/Process.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ErrorPolicy.h"
-#include "core/platform/Process.h"
 
 #include <QCloseEvent>
 

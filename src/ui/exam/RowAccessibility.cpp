@@ -49,8 +49,8 @@ void describeRow(QWidget *questionBox, QWidget *answerBox, int row, const QStrin
     setName(answerBox, QStringLiteral("Respuesta ") + QString::number(row));
     QString said = verdictWord(verdict);
     if (revealed)
-        said = (said.isEmpty() ? QStringLiteral("sin responder") : said)
-               + QStringLiteral(", con la respuesta esperada");
+        said
+            = (said.isEmpty() ? QStringLiteral("sin responder") : said) + QStringLiteral(", con la respuesta esperada");
     setDescription(answerBox, said.isEmpty() ? questionText : said + QStringLiteral(". ") + questionText);
 }
 
@@ -59,14 +59,15 @@ void announceVerdict(QWidget *window, int row, Verdict verdict)
     // Row 0 is the hidden template: a check of it changes nothing the student can see.
     if (row < 1 || verdict == Verdict::NotJudged)
         return;
-    platform::announce(window, QStringLiteral("Respuesta ") + QString::number(row) + QStringLiteral(": ")
-                                   + verdictWord(verdict));
+    platform::announce(
+        window, QStringLiteral("Respuesta ") + QString::number(row) + QStringLiteral(": ") + verdictWord(verdict));
 }
 
 QString spokenTimeLeft(int seconds)
 {
-    return QStringLiteral("Tiempo restante: ") + count(seconds / 60, QStringLiteral("minuto"), QStringLiteral("minutos"))
-           + u' ' + count(seconds % 60, QStringLiteral("segundo"), QStringLiteral("segundos"));
+    return QStringLiteral("Tiempo restante: ")
+        + count(seconds / 60, QStringLiteral("minuto"), QStringLiteral("minutos")) + u' '
+        + count(seconds % 60, QStringLiteral("segundo"), QStringLiteral("segundos"));
 }
 
 void describeClock(QLabel *clock, int seconds)

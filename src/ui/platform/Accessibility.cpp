@@ -71,7 +71,7 @@ void showWholeText(QLabel *label, const QString &what)
     if (label->wordWrap()) {
         const int needed = label->heightForWidth(label->width());
         cutOff = label->minimumSizeHint().width() > label->width()
-                 || (needed > label->height() && needed > label->heightForWidth(QWIDGETSIZE_MAX));
+            || (needed > label->height() && needed > label->heightForWidth(QWIDGETSIZE_MAX));
     }
     label->setToolTip(cutOff ? text : QString());
 }

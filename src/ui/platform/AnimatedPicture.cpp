@@ -8,8 +8,7 @@
 
 namespace platform {
 
-AnimatedPicture::AnimatedPicture(QWidget *parent)
-    : QLabel(parent)
+AnimatedPicture::AnimatedPicture(QWidget *parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignCenter);

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-Announcer::Announcer(QWidget *window)
-    : QWidget(window)
+Announcer::Announcer(QWidget *window) : QWidget(window)
 {
     setObjectName(QStringLiteral("announcer"));
     setAccessibleRole(this, QAccessible::Notification);

@@ -34,8 +34,7 @@ void addSilentTail(PcmSound &sound)
 
 } // namespace
 
-AudioSinkOutput::AudioSinkOutput(QObject *parent)
-    : QObject(parent)
+AudioSinkOutput::AudioSinkOutput(QObject *parent) : QObject(parent)
 {
 }
 

@@ -2,10 +2,10 @@
 // source and the end of the process.
 #pragma once
 
-#include "ui/platform/Dialogs.h"
 #include "core/platform/Process.h"
 #include "core/platform/RandomSource.h"
 #include "core/platform/Screen.h"
+#include "ui/platform/Dialogs.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #include "ui/platform/ErrorPolicy.h"
 
-#include "ui/platform/Dialogs.h"
 #include "core/platform/Process.h"
+#include "ui/platform/Dialogs.h"
 
 #include <cstdio>
 

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-LineControl::LineControl(QWidget *parent)
-    : QWidget(parent)
+LineControl::LineControl(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -23,8 +22,9 @@ void LineControl::setEnds(float x1, float y1, float x2, float y2)
     // The widget covers the line's bounding box, at least one pixel thick.
     const float left = std::min(x1, x2);
     const float top = std::min(y1, y2);
-    setTwipRect(this, {left, top, std::max(std::abs(x2 - x1), float(twipsPerPixel)),
-                       std::max(std::abs(y2 - y1), float(twipsPerPixel))});
+    setTwipRect(this,
+                {left, top, std::max(std::abs(x2 - x1), float(twipsPerPixel)),
+                 std::max(std::abs(y2 - y1), float(twipsPerPixel))});
     update();
 }
 

@@ -19,7 +19,10 @@ struct TwipRect
 };
 
 int toPixels(double twips);
-inline constexpr int toTwips(int pixels) { return pixels * twipsPerPixel; }
+inline constexpr int toTwips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
 QRect toPixels(const TwipRect &rect);
 
 // Places a child control; the twip rectangle stays with the widget, so that later

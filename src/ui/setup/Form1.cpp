@@ -1,10 +1,10 @@
 #include "ui/setup/Form1.h"
 
-#include "ui/shell/Branding.h"
 #include "core/shell/Module1.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
+#include "ui/shell/Branding.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +50,8 @@ void nameCombo(QComboBox *combo, const QString &name)
 
 Form1::Form1(shell::Module1 &module1, platform::Services &services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_module1(module1), m_services(services)
+      m_module1(module1),
+      m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(shell::windowTitle());

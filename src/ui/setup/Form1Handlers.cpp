@@ -1,14 +1,14 @@
 // The set-up window's handlers. None traps an error: a failure ends the program.
 #include "ui/setup/Form1.h"
 
-#include "core/setup/ConfigList.h"
-#include "ui/shell/Centring.h"
-#include "core/shell/Module1.h"
 #include "core/platform/Cues.h"
-#include "ui/platform/ErrorPolicy.h"
 #include "core/platform/Files.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Process.h"
+#include "core/setup/ConfigList.h"
+#include "core/shell/Module1.h"
+#include "ui/platform/ErrorPolicy.h"
+#include "ui/shell/Centring.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "ui/shell/Form4.h"
 
-#include "ui/shell/Branding.h"
-#include "ui/shell/Centring.h"
 #include "core/platform/Cues.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
+#include "ui/shell/Branding.h"
+#include "ui/shell/Centring.h"
 
 #include <QLabel>
 #include <QPixmap>
