@@ -92,7 +92,7 @@ QString replaceKeepingOriginal(const QByteArray &path, const QByteArray &bytes, 
     if (fd < 0)
         return systemError();
     const auto fail = [&] {
-        const QString why = systemError();
+        QString why = systemError();
         ::close(fd);
         ::unlink(temporary.constData());
         return why;
@@ -100,19 +100,19 @@ QString replaceKeepingOriginal(const QByteArray &path, const QByteArray &bytes, 
     if (::fchmod(fd, info.st_mode & 07777) != 0 || !writeAll(fd, bytes) || ::fsync(fd) != 0)
         return fail();
     if (::close(fd) != 0) {
-        const QString why = systemError();
+        QString why = systemError();
         ::unlink(temporary.constData());
         return why;
     }
     // The original keeps its bytes under a second name before the file's name moves on;
     // a copy where the file system has no links (a memory stick, say).
     if (::link(path.constData(), original.constData()) != 0 && !copyTo(path, original)) {
-        const QString why = systemError();
+        QString why = systemError();
         ::unlink(temporary.constData());
         return why;
     }
     if (::rename(temporary.constData(), path.constData()) != 0) {
-        const QString why = systemError();
+        QString why = systemError();
         ::unlink(original.constData());
         ::unlink(temporary.constData());
         return why;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace check {
@@ -28,10 +29,7 @@ const QHash<char16_t, char> &ansiBytesByCharacter()
 
 bool hasHighBytes(const QByteArray &bytes)
 {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
+    return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 std::optional<QString> asUtf8(QByteArrayView bytes)

@@ -63,7 +63,7 @@ void ExamModel::DrawQuestions(const platform::FileList &files, platform::RandomS
     if (m_module1.questionCount > maxRows)
         m_module1.questionCount = maxRows;
 
-    const float n = float(listed);
+    const auto n = float(listed);
     const std::int32_t count = m_module1.questionCount;
     for (std::int32_t i = 0; i < count; ++i) {
         const auto drawn = std::int32_t(std::floor(random.next() * n));
@@ -95,7 +95,7 @@ ExamChanges ExamModel::start(const platform::FileList &files)
     for (int r = 1; r <= rows; ++r) {
         std::optional<platform::TextReader> file;
         platform::skipOnError([&] {
-            const std::size_t position = std::size_t(questionOrder[std::size_t(r - 1)]);
+            const auto position = std::size_t(questionOrder[std::size_t(r - 1)]);
             file.emplace(platform::TextReader::open(files.entries.at(position).path));
         });
         QuestionLines lines = readQuestionFile(file, lastLine);

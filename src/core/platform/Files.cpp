@@ -88,7 +88,7 @@ QByteArray Files::resolve(QStringView backslashPath) const
 
 QByteArray Files::child(const QByteArray &folder, QStringView name)
 {
-    const QByteArray exact = joined(folder, name.toUtf8());
+    QByteArray exact = joined(folder, name.toUtf8());
     struct stat info = {};
     if (::stat(exact.constData(), &info) == 0)
         return exact;
@@ -112,7 +112,7 @@ QByteArray Files::child(const QByteArray &folder, QStringView name)
 
 QByteArray Files::entry(const QByteArray &folder, const QByteArray &rawName)
 {
-    const QByteArray exact = joined(folder, rawName);
+    QByteArray exact = joined(folder, rawName);
     struct stat info = {};
     if (::stat(exact.constData(), &info) == 0)
         return exact;

@@ -2,6 +2,7 @@
 
 #include "core/platform/RuntimeError.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -160,12 +161,9 @@ bool canBeInNumber(QChar c, const QLocale &locale)
     static constexpr QStringView words = u"nanifty";
     if (words.contains(c.toLower()))
         return true;
-    for (const QString &part : {locale.decimalPoint(), locale.groupSeparator(), locale.exponential(),
-                                locale.positiveSign(), locale.negativeSign()}) {
-        if (part.contains(c, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    const std::initializer_list<QString> parts{locale.decimalPoint(), locale.groupSeparator(), locale.exponential(),
+                                               locale.positiveSign(), locale.negativeSign()};
+    return std::ranges::any_of(parts, [c](const QString &part) { return part.contains(c, Qt::CaseInsensitive); });
 }
 
 // The first characters of the text, as much as a message shows.

@@ -36,7 +36,7 @@ std::optional<PcmSound> parseWav(const QByteArray &file)
     qsizetype at = 12;
     while (at + 8 <= file.size()) {
         const QByteArray id = file.mid(at, 4);
-        const qsizetype size = qsizetype(u32(file, at + 4));
+        const auto size = qsizetype(u32(file, at + 4));
         const qsizetype body = at + 8;
         if (size > file.size() - body) {
             // A data chunk cut short still holds whole frames worth playing.

@@ -97,7 +97,7 @@ void Form2::syncRows(int needed)
     const float rowBottom = Line1[0]->y1() + float(platform::twipsPerPixel);
     const float pitch = exam::ExamModel::rowPitchTwips;
     const float top = model.sheetTop();
-    const float viewHeight = float(platform::toTwips(Picture2->parentWidget()->height()));
+    const auto viewHeight = float(platform::toTwips(Picture2->parentWidget()->height()));
     // One row more at each end absorbs the rounding to pixels.
     const int first = std::max(1, int(std::floor((-top - rowBottom) / pitch)));
     const int last = std::min(model.rowCount(), int(std::ceil((viewHeight - top - rowTop) / pitch)));

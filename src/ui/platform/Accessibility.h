@@ -15,7 +15,7 @@ namespace platform {
 // program passes here, so that a test can listen in where no screen reader is running.
 void tellScreenReader(QObject *object, QAccessible::Event change);
 using ScreenReaderListener = std::function<void(QObject *object, QAccessible::Event change)>;
-void listenToScreenReaderNews(ScreenReaderListener listener);
+void listenToScreenReaderNews(ScreenReaderListener news);
 
 // Gives a widget a role of its own. Its class must have its own meta-object (Q_OBJECT):
 // the toolkit answers first for the classes it knows, and a bare QWidget reads as a filler.
