@@ -20,11 +20,6 @@ QByteArray folderOf(const QByteArray &path)
     return slash < 0 ? QByteArray(".") : path.left(slash);
 }
 
-QByteArray nameOf(const QByteArray &path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -40,7 +35,7 @@ bool exists(const QByteArray &path)
 // original kept by an earlier mending is never overwritten.
 QByteArray originalPath(const QByteArray &path)
 {
-    const QByteArray base = folderOf(path) + "/." + nameOf(path) + ".orig";
+    const QByteArray base = folderOf(path) + "/." + platform::rawLastComponent(path) + ".orig";
     QByteArray candidate = base;
     for (int n = 2; exists(candidate); ++n)
         candidate = base + QByteArray::number(n);
@@ -87,7 +82,7 @@ QString replaceKeepingOriginal(const QByteArray &path, const QByteArray &bytes, 
     struct stat info = {};
     if (::stat(path.constData(), &info) != 0)
         return systemError();
-    QByteArray temporary = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
+    QByteArray temporary = folderOf(path) + "/." + platform::rawLastComponent(path) + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return systemError();

@@ -112,7 +112,7 @@ std::optional<LargestGroup> Checking::checkGroups()
     QHash<QString, QString> shown;
     std::optional<LargestGroup> largest;
     for (const platform::DirEntry &group : groups) {
-        const QByteArray raw = group.path.mid(group.path.lastIndexOf('/') + 1);
+        const QByteArray raw = platform::rawLastComponent(group.path);
         if (platform::displayName(raw).toUtf8() != raw)
             add(name(group.path), 0, QStringLiteral("group-name-not-utf8"),
                 QStringLiteral("el nombre de la carpeta no está escrito en UTF-8 (viene de otro sistema) y el "
