@@ -19,9 +19,6 @@ struct OddEntry
 // program leaves them out. Nothing when the folder cannot be listed.
 std::vector<OddEntry> oddEntries(const QByteArray &folder);
 
-// Whether a folder exists and can be listed.
-bool canList(const QByteArray &folder);
-
 // A path below the program folder as the teacher finds it: each name as shown, with slashes.
 QString relativeName(const QByteArray &programFolder, const QByteArray &path);
 

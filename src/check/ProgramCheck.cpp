@@ -6,6 +6,7 @@
 #include "check/QuestionChecks.h"
 #include "core/platform/Cues.h"
 #include "core/platform/Files.h"
+#include "core/platform/FolderEntries.h"
 
 #include <QHash>
 
@@ -72,7 +73,7 @@ QString Checking::expectedName(QStringView backslashPath) const
 
 ProgramReport Checking::run()
 {
-    if (!canList(m_files.programFolder())) {
+    if (!platform::canList(m_files.programFolder())) {
         m_report.readable = false;
         return m_report;
     }
