@@ -179,6 +179,8 @@ private Q_SLOTS:
                                            << "12,345" << 12345.0 << 0;
         QTest::addRow("exponent") << "en_US"
                                   << "1.5E2" << 150.0 << 0;
+        QTest::addRow("blank between groups where a blank groups the thousands") << "fr_FR"
+                                                                                 << "  5 755 " << 5755.0 << 0;
         QTest::addRow("blank inside") << "es_ES"
                                       << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
     }

@@ -161,6 +161,11 @@ bool canBeInNumber(QChar c, const QLocale &locale)
     static constexpr QStringView words = u"nanifty";
     if (words.contains(c.toLower()))
         return true;
+    // Where the thousands are grouped by a (non-breaking) space, the locale also reads a
+    // plain blank between digit groups ("5 755" in French).
+    const QString group = locale.groupSeparator();
+    if (c.isSpace() && std::ranges::any_of(group, [](QChar g) { return g.isSpace(); }))
+        return true;
     const std::initializer_list<QString> parts{locale.decimalPoint(), locale.groupSeparator(), locale.exponential(),
                                                locale.positiveSign(), locale.negativeSign()};
     return std::ranges::any_of(parts, [c](const QString &part) { return part.contains(c, Qt::CaseInsensitive); });
@@ -203,7 +208,7 @@ double wholeNumber(QStringView text, const QLocale &locale)
         ++end;
     if (end == begin || !onlyBlanksFrom(end))
         throw mismatch();
-    const QStringView trimmed = text.sliced(begin, end - begin);
+    const QStringView trimmed = text.sliced(begin, end - begin).trimmed();
 
     bool ok = false;
     const double value = locale.toDouble(trimmed, &ok);
