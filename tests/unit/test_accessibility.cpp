@@ -89,16 +89,14 @@ private Q_SLOTS:
 
     void pictureButtonsSayWhatTheyDo_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("mark") << "Command4"
-                              << "Corregir el examen";
-        QTest::addRow("leave") << "Command3"
-                               << "Salir";
-        QTest::addRow("up") << "Command2_0"
-                            << "Subir";
-        QTest::addRow("down") << "Command2_1"
-                              << "Bajar";
+        QTest::addRow("mark") << "Command4" << "Corregir el examen";
+        QTest::addRow("leave") << "Command3" << "Salir";
+        QTest::addRow("up") << "Command2_0" << "Subir";
+        QTest::addRow("down") << "Command2_1" << "Bajar";
+        // clang-format on
     }
     void pictureButtonsSayWhatTheyDo()
     {
@@ -166,18 +164,14 @@ private Q_SLOTS:
     // The verdict is in the box's description and spoken as the row is left, whatever colour the box shows.
     void verdictsAreToldAndSpoken_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("right") << "a01"
-                               << "correcta. Question 01?"
-                               << "Respuesta 1: correcta";
-        QTest::addRow("wrong") << "zz"
-                               << "incorrecta. Question 01?"
-                               << "Respuesta 1: incorrecta";
-        QTest::addRow("empty: not judged") << ""
-                                           << "Question 01?"
-                                           << "";
+        QTest::addRow("right") << "a01" << "correcta. Question 01?" << "Respuesta 1: correcta";
+        QTest::addRow("wrong") << "zz" << "incorrecta. Question 01?" << "Respuesta 1: incorrecta";
+        QTest::addRow("empty: not judged") << "" << "Question 01?" << "";
+        // clang-format on
     }
     void verdictsAreToldAndSpoken()
     {

@@ -28,39 +28,26 @@ class TestAnswering : public QObject
 private Q_SLOTS:
     void matching_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::addRow("same text") << "Madrid"
-                                   << "Madrid" << true;
-        QTest::addRow("capital key, small answer") << "B"
-                                                   << "b" << true;
-        QTest::addRow("small key, capital answer") << "madrid"
-                                                   << "MADRID" << true;
-        QTest::addRow("mixed case") << "Río Ebro"
-                                    << "rÍO eBRO" << true;
-        QTest::addRow("small accented matches capital accented") << "Á"
-                                                                 << "á" << true;
-        QTest::addRow("ñ matches Ñ") << "ESPAÑA"
-                                     << "españa" << true;
-        QTest::addRow("ü matches Ü") << "PINGÜINO"
-                                     << "pingüino" << true;
-        QTest::addRow("plain letter is not the accented one") << "á"
-                                                              << "a" << false;
-        QTest::addRow("accent is not dropped from the key") << "Sí"
-                                                            << "SI" << false;
-        QTest::addRow("trailing space") << "b"
-                                        << "b " << false;
-        QTest::addRow("leading space") << "b"
-                                       << " b" << false;
-        QTest::addRow("inner space") << "AB"
-                                     << "A B" << false;
-        QTest::addRow("double space") << "Nueva York"
-                                      << "Nueva  York" << false;
-        QTest::addRow("longer answer") << "7"
-                                       << "77" << false;
-        QTest::addRow("other word") << "París"
-                                    << "Roma" << false;
+        QTest::addRow("same text") << "Madrid" << "Madrid" << true;
+        QTest::addRow("capital key, small answer") << "B" << "b" << true;
+        QTest::addRow("small key, capital answer") << "madrid" << "MADRID" << true;
+        QTest::addRow("mixed case") << "Río Ebro" << "rÍO eBRO" << true;
+        QTest::addRow("small accented matches capital accented") << "Á" << "á" << true;
+        QTest::addRow("ñ matches Ñ") << "ESPAÑA" << "españa" << true;
+        QTest::addRow("ü matches Ü") << "PINGÜINO" << "pingüino" << true;
+        QTest::addRow("plain letter is not the accented one") << "á" << "a" << false;
+        QTest::addRow("accent is not dropped from the key") << "Sí" << "SI" << false;
+        QTest::addRow("trailing space") << "b" << "b " << false;
+        QTest::addRow("leading space") << "b" << " b" << false;
+        QTest::addRow("inner space") << "AB" << "A B" << false;
+        QTest::addRow("double space") << "Nueva York" << "Nueva  York" << false;
+        QTest::addRow("longer answer") << "7" << "77" << false;
+        QTest::addRow("other word") << "París" << "Roma" << false;
+        // clang-format on
     }
     void matching()
     {

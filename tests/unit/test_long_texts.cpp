@@ -25,11 +25,11 @@ class TestLongTexts : public QObject
 private Q_SLOTS:
     void layoutText_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         const QString limit(platform::questionBoxLayoutLimit, u'a');
-        QTest::addRow("short") << "¿Cuál es la capital de Francia?"
-                               << "¿Cuál es la capital de Francia?";
+        QTest::addRow("short") << "¿Cuál es la capital de Francia?" << "¿Cuál es la capital de Francia?";
         QTest::addRow("at the limit") << limit << limit;
         const QString longer = QString(3000, u'h') + QString(5000, u'm') + QString(1000, u't');
         QTest::addRow("start and end") << longer << QString(2999, u'h') + QChar(0x2026) + QString(1000, u't');
@@ -37,6 +37,7 @@ private Q_SLOTS:
         const QString clef = QStringLiteral("\U0001D11E");
         const QString straddling = QString(2998, u'h') + clef + QString(6000, u'm');
         QTest::addRow("no half characters") << straddling << QString(2998, u'h') + QChar(0x2026) + QString(1000, u'm');
+        // clang-format on
     }
     void layoutText()
     {
@@ -49,19 +50,20 @@ private Q_SLOTS:
     // blank: the row shows its start, keeps all of it, and the box lays out only a part.
     void inicioWithOneLongRun_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("banner");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("key");
         const QByteArray run(longRun, 'x');
-        QTest::addRow("third line") << "P\r\nPista\r\n" + run + "\r\nR\r\n"
-                                    << "Pista" << QString(longRun, u'x') << "R";
+        QTest::addRow("third line") << "P\r\nPista\r\n" + run + "\r\nR\r\n" << "Pista" << QString(longRun, u'x') << "R";
         const QByteArray unix = "P\nPista\n" + run + "\nR\n";
         QTest::addRow("unix line ends") << unix << QString::fromLatin1(unix) << QString::fromLatin1(unix)
                                         << QString::fromLatin1(unix);
         const QByteArray zeros(longRun, '\0');
         const QString zeroText(longRun, QChar(0));
         QTest::addRow("zero bytes") << zeros << zeroText << zeroText << zeroText;
+        // clang-format on
     }
     void inicioWithOneLongRun()
     {

@@ -139,50 +139,32 @@ private Q_SLOTS:
 
     void wholeNumber_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("error");
-        QTest::addRow("plain") << "es_ES"
-                               << "30" << 30.0 << 0;
-        QTest::addRow("blanks around") << "es_ES"
-                                       << "  45 " << 45.0 << 0;
-        QTest::addRow("spanish decimal comma") << "es_ES"
-                                               << "7,5" << 7.5 << 0;
-        QTest::addRow("english decimal point") << "en_US"
-                                               << "7.5" << 7.5 << 0;
-        QTest::addRow("words after") << "es_ES"
-                                     << "30 minutos" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("empty") << "es_ES"
-                               << "" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("only blanks") << "es_ES"
-                                     << "   " << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("several lines") << "es_ES"
-                                       << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("hex") << "es_ES"
-                             << "&H10" << 16.0 << 0;
-        QTest::addRow("not a number is no number") << "es_ES"
-                                                   << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("the word infinity") << "en_US"
-                                           << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("too large") << "en_US"
-                                   << "1e400" << 0.0 << int(RuntimeError::Overflow);
-        QTest::addRow("latin exponent in any locale") << "ar_EG"
-                                                      << "1E400" << 0.0 << int(RuntimeError::Overflow);
-        QTest::addRow("hex with blanks around") << "es_ES"
-                                                << " &H10 " << 16.0 << 0;
-        QTest::addRow("hex then words") << "es_ES"
-                                        << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("bare hex prefix") << "es_ES"
-                                         << "&H" << 0.0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("grouped thousands") << "en_US"
-                                           << "12,345" << 12345.0 << 0;
-        QTest::addRow("exponent") << "en_US"
-                                  << "1.5E2" << 150.0 << 0;
-        QTest::addRow("blank between groups where a blank groups the thousands") << "fr_FR"
-                                                                                 << "  5 755 " << 5755.0 << 0;
-        QTest::addRow("blank inside") << "es_ES"
-                                      << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("plain") << "es_ES" << "30" << 30.0 << 0;
+        QTest::addRow("blanks around") << "es_ES" << "  45 " << 45.0 << 0;
+        QTest::addRow("spanish decimal comma") << "es_ES" << "7,5" << 7.5 << 0;
+        QTest::addRow("english decimal point") << "en_US" << "7.5" << 7.5 << 0;
+        QTest::addRow("words after") << "es_ES" << "30 minutos" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty") << "es_ES" << "" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("only blanks") << "es_ES" << "   " << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("several lines") << "es_ES" << "10\n20" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("hex") << "es_ES" << "&H10" << 16.0 << 0;
+        QTest::addRow("not a number is no number") << "es_ES" << "nan" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("the word infinity") << "en_US" << "-inf" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "en_US" << "1e400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("latin exponent in any locale") << "ar_EG" << "1E400" << 0.0 << int(RuntimeError::Overflow);
+        QTest::addRow("hex with blanks around") << "es_ES" << " &H10 " << 16.0 << 0;
+        QTest::addRow("hex then words") << "es_ES" << "&H10 x" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("bare hex prefix") << "es_ES" << "&H" << 0.0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("grouped thousands") << "en_US" << "12,345" << 12345.0 << 0;
+        QTest::addRow("exponent") << "en_US" << "1.5E2" << 150.0 << 0;
+        QTest::addRow("blank between groups where a blank groups the thousands") << "fr_FR" << "  5 755 " << 5755.0 << 0;
+        QTest::addRow("blank inside") << "es_ES" << "1 2" << 0.0 << int(RuntimeError::TypeMismatch);
+        // clang-format on
     }
     void wholeNumber()
     {

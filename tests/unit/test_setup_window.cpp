@@ -136,20 +136,17 @@ private Q_SLOTS:
 
     void firstMinutesLineReadWhole_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("minutes");
         QTest::addColumn<int>("error");
-        QTest::addRow("spanish half rounds to even") << "es_ES"
-                                                     << "7,5" << 8 << 0;
-        QTest::addRow("english point") << "en_US"
-                                       << "6.5" << 6 << 0;
-        QTest::addRow("words after the number") << "es_ES"
-                                                << "30 minutos" << 0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("empty first line") << "es_ES"
-                                          << "" << 0 << int(RuntimeError::TypeMismatch);
-        QTest::addRow("too large") << "es_ES"
-                                   << "40000" << 0 << int(RuntimeError::Overflow);
+        QTest::addRow("spanish half rounds to even") << "es_ES" << "7,5" << 8 << 0;
+        QTest::addRow("english point") << "en_US" << "6.5" << 6 << 0;
+        QTest::addRow("words after the number") << "es_ES" << "30 minutos" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("empty first line") << "es_ES" << "" << 0 << int(RuntimeError::TypeMismatch);
+        QTest::addRow("too large") << "es_ES" << "40000" << 0 << int(RuntimeError::Overflow);
+        // clang-format on
     }
     void firstMinutesLineReadWhole()
     {

@@ -208,45 +208,27 @@ private Q_SLOTS:
 
     void readingRules_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("banner");
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("key");
-        QTest::addRow("four lines") << QByteArray("1\r\nBanner\r\nQuestion?\r\nKey\r\n") << "Banner"
-                                    << "Question?"
-                                    << "Key";
-        QTest::addRow("lines after the fourth ignored") << QByteArray("1\r\nB\r\nQ\r\nK\r\nfive\r\nsix\r\n") << "B"
-                                                        << "Q"
-                                                        << "K";
-        QTest::addRow("no end after the last line") << QByteArray("1\r\nB\r\nQ\r\nK") << "B"
-                                                    << "Q"
-                                                    << "K";
-        QTest::addRow("lone carriage returns end lines") << QByteArray("1\rB\rQ\rK") << "B"
-                                                         << "Q"
-                                                         << "K";
-        QTest::addRow("three lines: the question is the key") << QByteArray("1\r\nB\r\nQ\r\n") << "B"
-                                                              << "Q"
-                                                              << "Q";
-        QTest::addRow("two lines") << QByteArray("1\r\nB\r\n") << "B"
-                                   << "B"
-                                   << "B";
-        QTest::addRow("empty banner and key") << QByteArray("1\r\n\r\nQ\r\n\r\n") << ""
-                                              << "Q"
-                                              << "";
-        QTest::addRow("taken whole, blanks kept") << QByteArray("1\r\n  B \r\n\tQ  \r\n K\r\n") << "  B "
-                                                  << "\tQ  "
-                                                  << " K";
-        QTest::addRow("line feeds alone end nothing") << QByteArray("1\nB\nQ\nK\n") << "1\nB\nQ\nK\n"
-                                                      << "1\nB\nQ\nK\n"
-                                                      << "1\nB\nQ\nK\n";
+        QTest::addRow("four lines") << QByteArray("1\r\nBanner\r\nQuestion?\r\nKey\r\n") << "Banner" << "Question?" << "Key";
+        QTest::addRow("lines after the fourth ignored") << QByteArray("1\r\nB\r\nQ\r\nK\r\nfive\r\nsix\r\n") << "B" << "Q" << "K";
+        QTest::addRow("no end after the last line") << QByteArray("1\r\nB\r\nQ\r\nK") << "B" << "Q" << "K";
+        QTest::addRow("lone carriage returns end lines") << QByteArray("1\rB\rQ\rK") << "B" << "Q" << "K";
+        QTest::addRow("three lines: the question is the key") << QByteArray("1\r\nB\r\nQ\r\n") << "B" << "Q" << "Q";
+        QTest::addRow("two lines") << QByteArray("1\r\nB\r\n") << "B" << "B" << "B";
+        QTest::addRow("empty banner and key") << QByteArray("1\r\n\r\nQ\r\n\r\n") << "" << "Q" << "";
+        QTest::addRow("taken whole, blanks kept") << QByteArray("1\r\n  B \r\n\tQ  \r\n K\r\n") << "  B " << "\tQ  " << " K";
+        QTest::addRow("line feeds alone end nothing") << QByteArray("1\nB\nQ\nK\n") << "1\nB\nQ\nK\n" << "1\nB\nQ\nK\n" << "1\nB\nQ\nK\n";
         QTest::addRow("Windows-1252 text")
             << QByteArray("1\r\n\xbf\xf1?\r\n\xbf"
                           "Capital de Espa\xf1"
                           "a?\r\nMadrid\r\n")
             << QStringLiteral("¿ñ?") << QStringLiteral("¿Capital de España?") << "Madrid";
-        QTest::addRow("empty file: nothing read yet") << QByteArray() << ""
-                                                      << ""
-                                                      << "";
+        QTest::addRow("empty file: nothing read yet") << QByteArray() << "" << "" << "";
+        // clang-format on
     }
     void readingRules()
     {
