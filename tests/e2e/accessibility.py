@@ -4,7 +4,7 @@ import signal
 import subprocess
 import time
 
-from processes import spawn
+from processes import end, spawn
 
 # Every process of the service is told to end with a SIGTERM when the suite dies, so that the launcher still takes
 # its own accessibility bus down with it.
@@ -151,13 +151,7 @@ class AccessibilityBus:
         """Ends the registry, the launcher (which ends its accessibility bus) and the session bus, in that order."""
         for proc in reversed(self._procs):
             self._started += [pid for pid in _children(proc.pid) if pid not in self._started]
-            if proc.poll() is None:
-                proc.terminate()
-                try:
-                    proc.wait(10)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
-                    proc.wait()
+            end(proc)
         for pid in self._started:
             _end_pid(pid)
         self._procs = []

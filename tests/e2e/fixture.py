@@ -1,6 +1,10 @@
 """A program folder laid out in a temporary directory: the built program, its configuration, a question group, tone cues."""
+import argparse
 import os
 import shutil
+import sys
+import unittest
+from pathlib import Path
 
 import sound
 
@@ -69,3 +73,17 @@ def snapshot(folder):
             info = os.lstat(path)
             found[os.path.relpath(path, folder)] = (info.st_size, info.st_mtime_ns)
     return found
+
+
+def run_suite(doc, artifacts_help, take_arguments):
+    """The command line every end-to-end suite takes, then its tests; `take_arguments` receives the parsed
+    arguments before any test runs."""
+    parser = argparse.ArgumentParser(description=doc)
+    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
+    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
+    parser.add_argument('--artifacts', type=Path, required=True, help=artifacts_help)
+    args, rest = parser.parse_known_args()
+    shutil.rmtree(args.artifacts, ignore_errors=True)
+    args.artifacts.mkdir(parents=True)
+    take_arguments(args)
+    unittest.main(module='__main__', argv=[sys.argv[0], '-v'] + rest)

@@ -1,6 +1,5 @@
 """End-to-end accessibility test: the built program in a real X server, read through the desktop's accessibility
 service as a screen reader reads it, and driven from the keyboard alone."""
-import argparse
 import json
 import os
 import shutil
@@ -279,15 +278,10 @@ class Accessibility(unittest.TestCase):
 
 
 def main():
-    global ARGS
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
-    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
-    parser.add_argument('--artifacts', type=Path, required=True, help='where the readings of the tree are kept')
-    ARGS, rest = parser.parse_known_args()
-    shutil.rmtree(ARGS.artifacts, ignore_errors=True)
-    ARGS.artifacts.mkdir(parents=True)
-    unittest.main(argv=[sys.argv[0], '-v'] + rest)
+    def take(args):
+        global ARGS
+        ARGS = args
+    fixture.run_suite(__doc__, 'where the readings of the tree are kept', take)
 
 
 if __name__ == '__main__':

@@ -1,5 +1,4 @@
 """End-to-end tests: the built program in a real X server, driven by key presses and clicks, judged by what the screen shows and what the speakers play."""
-import argparse
 import os
 import re
 import shutil
@@ -477,15 +476,10 @@ class EndToEnd(unittest.TestCase):
 
 
 def main():
-    global ARGS
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
-    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
-    parser.add_argument('--artifacts', type=Path, required=True, help='where screenshots and logs are kept')
-    ARGS, rest = parser.parse_known_args()
-    shutil.rmtree(ARGS.artifacts, ignore_errors=True)
-    ARGS.artifacts.mkdir(parents=True)
-    unittest.main(argv=[sys.argv[0], '-v'] + rest)
+    def take(args):
+        global ARGS
+        ARGS = args
+    fixture.run_suite(__doc__, 'where screenshots and logs are kept', take)
 
 
 if __name__ == '__main__':

@@ -1,5 +1,6 @@
 // The exam sheet on screen follows its model: colours, placeholders, focus, revealed rows, places in twips,
 // and controls only for the rows in sight.
+#include "Revealed.h"
 #include "RunningExam.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/LineControl.h"
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 using testing::RegionalSettings;
+using testing::revealed;
 using testing::RunningExam;
 
 namespace {
@@ -16,11 +18,6 @@ const QString markQuestion = QStringLiteral("¿Quieres que corrija este control?
 const QString acierto = QStringLiteral("ACIERTO");
 const QString error = QStringLiteral("ERROR");
 const QString final = QStringLiteral("FINAL");
-
-QString revealed(const QString &question, const QString &shown)
-{
-    return question + QStringLiteral(" ... (¡¡¡") + shown + QStringLiteral("!!!)");
-}
 
 // Row 1 right, row 2 wrong, row 3 entered (the current row, empty), row 4 never entered.
 void answerSome(RunningExam &exam)

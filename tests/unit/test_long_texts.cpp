@@ -1,20 +1,17 @@
 // Question files of one long unbroken line and answers of any length: shown, kept whole, laid out in part.
+#include "Revealed.h"
 #include "RunningExam.h"
 #include "ui/platform/BoundedText.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+using testing::revealed;
 using testing::RunningExam;
 
 namespace {
 
 constexpr qsizetype longRun = 100 * 1000;
-
-QString revealed(const QString &question, const QString &shown)
-{
-    return question + QStringLiteral(" ... (¡¡¡") + shown + QStringLiteral("!!!)");
-}
 
 } // namespace
 

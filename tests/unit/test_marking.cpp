@@ -1,5 +1,6 @@
 // Marking the exam: by a complete sheet, by the clock and by asking; what each row shows once marked.
 #include "ExamOnModel.h"
+#include "Revealed.h"
 
 #include <QTest>
 
@@ -7,17 +8,13 @@ using exam::Ink;
 using exam::Verdict;
 using testing::ExamOnModel;
 using testing::RegionalSettings;
+using testing::revealed;
 
 namespace {
 
 const QString acierto = QStringLiteral("ACIERTO");
 const QString error = QStringLiteral("ERROR");
 const QString final = QStringLiteral("FINAL");
-
-QString revealed(const QString &question, const QString &shown)
-{
-    return question + QStringLiteral(" ... (¡¡¡") + shown + QStringLiteral("!!!)");
-}
 
 // Row 1 right, row 2 wrong, row 3 entered (the current row, empty), row 4 never entered.
 void answerSome(ExamOnModel &exam)
