@@ -2,7 +2,7 @@
 // then "Inicio" on one question file of a single 10 MB line, and the marking of a 10 MB answer.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/exam/Form2.h"
 #include "ui/platform/DesktopServices.h"
 
@@ -20,7 +20,6 @@ namespace {
 constexpr int runsPerSize = 7;
 // Enters and scroll clicks timed in each run.
 constexpr int stepsPerRun = 20;
-constexpr int enterKey = 13;
 
 // What the kernel says about this process, in kB ("VmHWM" is the peak resident size).
 long statusKb(const char *field)
@@ -63,14 +62,14 @@ void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
     testing::FakeServices fake(folder.path());
     platform::ClockRandom random;
     platform::Services services{fake.files, fake.cues, fake.dialogs, fake.screen, random, fake.process};
-    shell::Module1 module1;
-    module1.examMinutes = 20;
-    module1.questionGroup = QByteArrayLiteral("Grupo");
-    module1.questionCount = rows;
+    shell::ExamSettings settings;
+    settings.examMinutes = 20;
+    settings.questionGroup = QByteArrayLiteral("Grupo");
+    settings.questionCount = rows;
 
     QElapsedTimer clock;
     clock.start();
-    Form2 form(module1, services);
+    Form2 form(settings, services);
     form.Form_Load();
     form.show();
     QApplication::processEvents();
@@ -87,7 +86,7 @@ void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
     QApplication::processEvents();
     for (int row = 1; row <= stepsPerRun && row < rows; ++row) {
         clock.restart();
-        form.Text1_KeyDown(row, enterKey, 0);
+        form.Text1_KeyDown(row, exam::SheetKey::Enter);
         QApplication::processEvents();
         timings.enter.push_back(elapsedMs(clock));
     }
@@ -118,11 +117,11 @@ void longTexts()
     std::vector<double> marking;
     for (int run = 0; run < runsPerSize; ++run) {
         testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        module1.examMinutes = 20;
-        module1.questionGroup = QByteArrayLiteral("Grupo");
-        module1.questionCount = 1;
-        Form2 form(module1, fake.services);
+        shell::ExamSettings settings;
+        settings.examMinutes = 20;
+        settings.questionGroup = QByteArrayLiteral("Grupo");
+        settings.questionCount = 1;
+        Form2 form(settings, fake.services);
         form.Form_Load();
         form.show();
         QApplication::processEvents();

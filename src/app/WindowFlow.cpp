@@ -17,7 +17,7 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-WindowFlow::WindowFlow(Module1 &module1, platform::Services &services) : m_module1(module1), m_services(services)
+WindowFlow::WindowFlow(ExamSettings &settings, platform::Services &services) : m_settings(settings), m_services(services)
 {
 }
 
@@ -39,7 +39,7 @@ void WindowFlow::showForm1()
     platform::untrapped(m_services, [this] {
         if (!m_form1) {
             // A load that fails leaves no window behind: the error ends the program.
-            auto form = std::make_unique<Form1>(m_module1, m_services);
+            auto form = std::make_unique<Form1>(m_settings, m_services);
             QObject::connect(form.get(), &Form1::accepted, form.get(), [this] { showForm2(); });
             form->Form_Load();
             m_form1 = std::move(form);
@@ -52,7 +52,7 @@ void WindowFlow::showForm2()
 {
     platform::untrapped(m_services, [this] {
         if (!m_form2) {
-            auto form = std::make_unique<Form2>(m_module1, m_services);
+            auto form = std::make_unique<Form2>(m_settings, m_services);
             form->Form_Load();
             m_form2 = std::move(form);
             if (m_form1)

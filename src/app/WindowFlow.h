@@ -13,12 +13,12 @@ class Form4;
 
 namespace shell {
 
-struct Module1;
+struct ExamSettings;
 
 class WindowFlow
 {
 public:
-    WindowFlow(Module1 &module1, platform::Services &services);
+    WindowFlow(ExamSettings &settings, platform::Services &services);
     ~WindowFlow();
 
     // Start-up: the splash window and nothing else.
@@ -31,7 +31,7 @@ public:
     Form2 *form2() const { return m_form2.get(); }
 
 private:
-    Module1 &m_module1;
+    ExamSettings &m_settings;
     platform::Services &m_services;
     std::unique_ptr<Form4> m_form4;
     std::unique_ptr<Form1> m_form1;

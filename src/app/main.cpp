@@ -2,7 +2,7 @@
 #include "app/Application.h"
 #include "app/WindowFlow.h"
 #include "core/platform/CuePlayer.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/AudioSinkOutput.h"
 #include "ui/platform/DesktopServices.h"
 #include "ui/platform/ErrorPolicy.h"
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     platform::Services services{files, cues, dialogs, screen, random, process};
     app.setServices(&services);
 
-    shell::Module1 module1;
-    shell::WindowFlow flow(module1, services);
+    shell::ExamSettings settings;
+    shell::WindowFlow flow(settings, services);
     flow.start();
     return app.exec();
 }

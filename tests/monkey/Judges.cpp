@@ -42,7 +42,7 @@ std::optional<MarkedSheet> markedSheet(const Form2 &form)
         return std::nullopt;
     MarkedSheet sheet;
     for (int r = 1; r <= form.model.rowCount(); ++r) {
-        const exam::RowState &row = form.model.row(r);
+        const exam::ExamRow &row = form.model.row(r);
         sheet.answers.append(row.typed);
         sheet.boxColours.push_back(exam::verdictColour(row.verdict));
         sheet.questions.append(row.question);

@@ -195,7 +195,8 @@ private:
                 ++m_examsStarted;
             if (form->model.marked())
                 ++m_examsMarked;
-            m_rowsSolved += int(std::count(form->model.solved.begin(), form->model.solved.end(), true));
+            for (int r = 1; r <= form->model.rowCount(); ++r)
+                m_rowsSolved += form->model.row(r).verdict == exam::Verdict::Right ? 1 : 0;
         }
         static_cast<platform::Application *>(QCoreApplication::instance())->setServices(nullptr);
         m_program.reset();
@@ -295,7 +296,7 @@ private:
             ++m_answers;
             box->selectAll();
             // A long answer is pasted, in one piece.
-            const QString &key = form->model.answerKey[std::size_t(r)];
+            const QString &key = form->model.row(r).key;
             if (key.size() > 100)
                 box->insert(chance(0.5) ? key.toUpper() : key);
             for (QChar c : key.size() > 100 ? QString() : key) {

@@ -4,7 +4,7 @@
 #include "Drawing.h"
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/exam/Form2.h"
 
 #include <memory>
@@ -18,11 +18,11 @@ struct ExamSheet
               std::vector<float> script = {})
         : fake(folder.path())
     {
-        module1.examMinutes = minutes;
-        module1.questionGroup = group.toUtf8();
-        module1.questionCount = count;
+        settings.examMinutes = minutes;
+        settings.questionGroup = group.toUtf8();
+        settings.questionCount = count;
         fake.random.script = std::move(script);
-        form = std::make_unique<Form2>(module1, fake.services);
+        form = std::make_unique<Form2>(settings, fake.services);
     }
 
     // Loaded, then "Inicio" pressed.
@@ -33,7 +33,7 @@ struct ExamSheet
     }
 
     FakeServices fake;
-    shell::Module1 module1;
+    shell::ExamSettings settings;
     std::unique_ptr<Form2> form;
 };
 

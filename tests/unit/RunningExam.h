@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ExamSheet.h"
+#include "NumberedBank.h"
 #include "RegionalSettings.h"
 #include "ui/platform/BoundedText.h"
 #include "ui/platform/Widgets.h"
@@ -16,9 +17,8 @@
 
 namespace testing {
 
-// Cues are recorded from the end of "Inicio" on. Row r holds the question file number r: banner "Banner 0r", question
-// "Question 0r?", key "A0r" (rows 10 and on without the zero).
-struct RunningExam
+// Cues are recorded from the end of "Inicio" on.
+struct RunningExam : NumberedBank
 {
     ProgramFolder folder;
     ExamSheet sheet;
@@ -37,10 +37,6 @@ struct RunningExam
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the exam sheet did not become active");
     }
-
-    static QString key(int row) { return QStringLiteral("A%1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString banner(int row) { return QStringLiteral("Banner %1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString question(int row) { return QStringLiteral("Question %1?").arg(row, 2, 10, QLatin1Char('0')); }
 
     void click(int row) { QTest::mouseClick(form.Text1[std::size_t(row)], Qt::LeftButton); }
     void type(int row, const QString &text) { QTest::keyClicks(form.Text1[std::size_t(row)], text); }
@@ -67,8 +63,8 @@ struct RunningExam
         for (int r = 1; r <= form.rowsBuilt; ++r) {
             if (!form.Label1[std::size_t(r)])
                 continue;
-            if (platform::textColour(form.Label1[std::size_t(r)]) == QColor(0, 0, 255)
-                && platform::textColour(form.Text2[std::size_t(r)]) == QColor(0, 0, 255))
+            if (platform::textColour(form.Label1[std::size_t(r)]) == blue
+                && platform::textColour(form.Text2[std::size_t(r)]) == blue)
                 rows.append(r);
         }
         return rows;
@@ -76,18 +72,8 @@ struct RunningExam
     float sheetTop() const { return platform::twipRect(form.Picture2).top; }
     bool marked() const { return !form.Picture2->isEnabled() && !form.Timer1->isActive() && !form.Timer2->isActive(); }
     // The cues played so far, by file name, oldest first.
-    QStringList cues() const
-    {
-        QStringList names;
-        for (platform::Cue cue : sheet.fake.cues.played)
-            names.append(platform::cuePath(cue).section(QLatin1Char('\\'), -1).chopped(4));
-        return names;
-    }
+    QStringList cues() const { return cueNames(sheet.fake.cues); }
     void forgetCues() { sheet.fake.cues.played.clear(); }
 };
-
-inline const QColor pink{0xFF, 0xC0, 0xFF};
-inline const QColor green{0x00, 0xFF, 0x00};
-inline const QColor red{0xFF, 0x00, 0x00};
 
 } // namespace testing

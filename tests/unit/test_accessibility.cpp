@@ -3,7 +3,7 @@
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/exam/RowAccessibility.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Announcer.h"
@@ -70,9 +70,9 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
+        shell::ExamSettings settings;
         Form4 splash(fake.services);
-        Form1 setup(module1, fake.services);
+        Form1 setup(settings, fake.services);
         RunningExam exam(3, 20, false);
         for (QWidget *window : std::initializer_list<QWidget *>{&splash, &setup, &exam.form})
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
@@ -127,7 +127,7 @@ private Q_SLOTS:
             reached,
             (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0], exam.form.Command2[1]}));
         // Tab moved the focus only: the row entered by the click is still the current one.
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model.currentRow(), 2);
 
         QTest::keyClick(exam.form.Command2[1], Qt::Key_Space);
         QCOMPARE(exam.sheetTop(), -1000.0f);

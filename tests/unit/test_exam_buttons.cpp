@@ -137,7 +137,7 @@ private Q_SLOTS:
             QVERIFY(exam->form.isVisible());
             QVERIFY(exam->form.Timer1->isActive());
             QCOMPARE(exam->box(1)->text(), QStringLiteral("zz"));
-            QCOMPARE(exam->form.model.currentRow, 1);
+            QCOMPARE(exam->form.model.currentRow(), 1);
         }
     }
 };

@@ -1,4 +1,5 @@
 // Loading the exam sheet: its place, the clock figures, the top mark, the question folder and the reset state.
+#include "ExamModelAccess.h"
 #include "ExamSheet.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/LineControl.h"
@@ -143,10 +144,10 @@ private Q_SLOTS:
         ExamSheet sheet(folder, std::int16_t(minutes), QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         sheet.form->Form_Load();
         QCOMPARE(sheet.form->Label8[0]->text(), caption);
-        QCOMPARE(int(sheet.form->model.secondsLeft), seconds);
-        QCOMPARE(int(sheet.form->model.gifStep), step);
+        QCOMPARE(int(testing::ExamModelAccess::secondsLeft(sheet.form->model)), seconds);
+        QCOMPARE(int(testing::ExamModelAccess::pictureStep(sheet.form->model)), step);
         // Later steps still ran: the questions are drawn.
-        QCOMPARE(sheet.module1.questionCount, 3);
+        QCOMPARE(sheet.settings.questionCount, 3);
         QCOMPARE(sheet.form->File1.count(), 3);
     }
 
@@ -187,7 +188,7 @@ private Q_SLOTS:
             folder.writeBytes(file, bytes);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         sheet.form->Form_Load();
-        QCOMPARE(int(sheet.form->model.topMark), topMark);
+        QCOMPARE(int(testing::ExamModelAccess::topMark(sheet.form->model)), topMark);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
 
@@ -197,20 +198,16 @@ private Q_SLOTS:
         folder.writeStandardData(5);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({4, 0, 2}, 5));
         Form2 &form = *sheet.form;
-        form.model.currentRow = 7;
-        form.model.highlightedRow = 6;
-        form.model.correctCount = 5;
-        form.model.answerEntered = true;
-        form.model.gifLeft = 400;
+        testing::ExamModelAccess::setLeftovers(form.model, 7, 6, 5, true, 400);
         form.Timer1->start();
         form.Timer2->start();
         form.Form_Load();
 
-        QCOMPARE(int(form.model.currentRow), 0);
-        QCOMPARE(int(form.model.highlightedRow), 0);
-        QCOMPARE(form.model.correctCount, 0);
-        QVERIFY(!form.model.answerEntered);
-        QCOMPARE(form.model.gifLeft, 0);
+        QCOMPARE(form.model.currentRow(), 0);
+        QCOMPARE(int(testing::ExamModelAccess::highlightedRow(form.model)), 0);
+        QCOMPARE(testing::ExamModelAccess::correctCount(form.model), 0);
+        QVERIFY(!testing::ExamModelAccess::answerEntered(form.model));
+        QCOMPARE(form.model.pictureLeft(), 0);
         QVERIFY(!form.Timer1->isActive());
         QVERIFY(!form.Timer2->isActive());
         QCOMPARE(sheet.fake.random.seeds, 1);
@@ -227,9 +224,9 @@ private Q_SLOTS:
         for (const QString &family :
              {QStringLiteral("Label1_"), QStringLiteral("Text2_"), QStringLiteral("Text1_"), QStringLiteral("Line1_")})
             QCOMPARE(membersOf(form, family), QStringList{family + QStringLiteral("0")});
-        QCOMPARE(form.model.questionOrder[0], 4);
-        QCOMPARE(form.model.questionOrder[1], 0);
-        QCOMPARE(form.model.questionOrder[2], 2);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model).at(0), 4);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model).at(1), 0);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model).at(2), 2);
         QCOMPARE(form.Line1[0]->x2(), 10170.0f);
         QVERIFY(sheet.fake.cues.played.empty());
         QVERIFY(sheet.fake.dialogs.errors.empty());
@@ -251,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(fileNames(sheet.form->File1),
                  QStringList({QStringLiteral("q01.txt"), QStringLiteral("q02.txt"), QStringLiteral("q03.txt")}));
         QVERIFY(sheet.form->File1.entries.front().path.startsWith(folder.path()));
-        QCOMPARE(sheet.module1.questionCount, 3);
+        QCOMPARE(sheet.settings.questionCount, 3);
     }
 
     void groupFolderMatchedWhateverItsCase()
@@ -262,7 +259,7 @@ private Q_SLOTS:
         ExamSheet sheet(folder, 20, QStringLiteral("HISTORIA"), 5, testing::drawing({1, 0}, 2));
         sheet.form->Form_Load();
         QCOMPARE(fileNames(sheet.form->File1), QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
-        QCOMPARE(sheet.module1.questionCount, 2);
+        QCOMPARE(sheet.settings.questionCount, 2);
     }
 
     // A group folder that cannot be opened gives no questions, never some other folder's files.
@@ -287,10 +284,10 @@ private Q_SLOTS:
         ExamSheet sheet(folder, 20, group, 10, testing::drawing({0}, 1));
         sheet.form->Form_Load();
         QCOMPARE(sheet.form->File1.count(), 0);
-        QCOMPARE(sheet.module1.questionCount, 0);
+        QCOMPARE(sheet.settings.questionCount, 0);
         QCOMPARE(sheet.fake.random.position, std::size_t(0));
         // The steps after the failed one still ran.
-        QCOMPARE(int(sheet.form->model.topMark), 10);
+        QCOMPARE(int(testing::ExamModelAccess::topMark(sheet.form->model)), 10);
         QCOMPARE(sheet.form->Line1[0]->x2(), 10170.0f);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
@@ -302,11 +299,11 @@ private Q_SLOTS:
         folder.writeStandardData(6);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10, testing::drawing({5, 2, 2, 0, 4, 1, 3}, 6));
         sheet.form->Form_Load();
-        QCOMPARE(sheet.module1.questionCount, 6);
-        QCOMPARE(sheet.form->model.questionOrder[0], 5);
-        QCOMPARE(sheet.form->model.questionOrder[1], 2);
-        QCOMPARE(sheet.form->model.questionOrder[2], 0);
-        QCOMPARE(sheet.form->model.questionOrder[5], 3);
+        QCOMPARE(sheet.settings.questionCount, 6);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model).at(0), 5);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model).at(1), 2);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model).at(2), 0);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model).at(5), 3);
         QCOMPARE(sheet.fake.random.seeds, 1);
     }
 };

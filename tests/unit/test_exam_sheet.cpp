@@ -31,8 +31,7 @@ void answerSome(RunningExam &exam)
 // Ticks the clock until it has nothing left and marks the exam.
 void runClockOut(RunningExam &exam)
 {
-    for (int tick = 0; tick < 100000 && exam.form.Timer1->isActive(); ++tick)
-        exam.form.Timer1_Timer();
+    testing::runClockOut([&] { exam.form.Timer1_Timer(); }, [&] { return exam.form.Timer1->isActive(); });
 }
 
 // The answer boxes that exist on the sheet, the template's left out.
@@ -258,7 +257,7 @@ private Q_SLOTS:
 
         QCOMPARE(exam.cues(),
                  key == Qt::Key_Tab || (to == from && key != Qt::Key_Return) ? QStringList{} : QStringList{error});
-        QCOMPARE(exam.form.model.currentRow, to);
+        QCOMPARE(exam.form.model.currentRow(), to);
         QCOMPARE(exam.blueRows(), QList<int>{to});
         QCOMPARE(exam.form.Label3->text(), RunningExam::banner(to));
         QCOMPARE(exam.sheetTop(), top);
@@ -303,14 +302,14 @@ private Q_SLOTS:
         exam.type(2, QStringLiteral("zz"));
         exam.press(2, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), exam.box(3));
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model.currentRow(), 2);
         QCOMPARE(exam.form.Label3->text(), RunningExam::banner(2));
         QVERIFY(exam.cues().isEmpty());
 
         exam.press(3, Qt::Key_Down);
         QCOMPARE(exam.cues(), QStringList{error});
         QCOMPARE(exam.boxColour(2), testing::red);
-        QCOMPARE(exam.form.model.currentRow, 4);
+        QCOMPARE(exam.form.model.currentRow(), 4);
         QCOMPARE(QApplication::focusWidget(), exam.box(4));
         QCOMPARE(exam.form.Label3->text(), RunningExam::banner(4));
     }
@@ -351,7 +350,7 @@ private Q_SLOTS:
         exam.box(2)->setEnabled(false);
         exam.press(1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), exam.box(1));
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model.currentRow(), 2);
         QCOMPARE(exam.blueRows(), QList<int>{2});
         QCOMPARE(exam.sheetTop(), -1000.0f);
     }
@@ -362,11 +361,11 @@ private Q_SLOTS:
         RunningExam exam(3);
         exam.click(3);
         exam.type(3, QStringLiteral("zz"));
-        exam.sheet.module1.questionCount = 4;
+        exam.sheet.settings.questionCount = 4;
         exam.press(3, Qt::Key_Return);
 
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(exam.form.model.currentRow, 4);
+        QCOMPARE(exam.form.model.currentRow(), 4);
         QCOMPARE(exam.sheetTop(), -1000.0f);
         QVERIFY(exam.sheet.fake.dialogs.errors.empty());
         QVERIFY(exam.sheet.fake.process.endings.empty());
@@ -381,7 +380,7 @@ private Q_SLOTS:
         exam.click(2);
         exam.press(1, Qt::Key_Return);
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.form.model.currentRow, 1);
+        QCOMPARE(exam.form.model.currentRow(), 1);
         QCOMPARE(exam.form.Label3->text(), banner);
         QCOMPARE(exam.sheetTop(), 0.0f);
     }
@@ -471,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(exam.questionText(252), exam.form.model.row(252).question);
         QVERIFY(exam.questionText(252).endsWith(QStringLiteral(" ... (¡¡¡?!!!)")));
         QCOMPARE(platform::textColour(exam.form.Text2[252]), testing::red);
-        QCOMPARE(exam.box(252)->text(), exam.form.model.answerKey[252]);
+        QCOMPARE(exam.box(252)->text(), exam.form.model.row(252).key);
         QCOMPARE(platform::textColour(exam.box(252)), QColor(Qt::white));
         QVERIFY(!exam.box(252)->isEnabled());
     }

@@ -75,8 +75,8 @@ private Q_SLOTS:
 
         QCOMPARE(exam.form.rowsBuilt, 1);
         QCOMPARE(exam.questionText(1), question);
-        QCOMPARE(exam.form.model.bannerText[1], banner);
-        QCOMPARE(exam.form.model.answerKey[1], key);
+        QCOMPARE(exam.form.model.row(1).banner, banner);
+        QCOMPARE(exam.form.model.row(1).key, key);
         const QString laidOut = exam.form.Text2[1]->toPlainText();
         QVERIFY2(laidOut.size() <= platform::questionBoxLayoutLimit, "the whole run was laid out");
         QVERIFY(laidOut.startsWith(question.first(40)));

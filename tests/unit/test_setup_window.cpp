@@ -4,7 +4,7 @@
 #include "ProgramFolder.h"
 #include "app/WindowFlow.h"
 #include "core/platform/Files.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/setup/Form1.h"
 #include "ui/shell/Form4.h"
 
@@ -55,7 +55,7 @@ struct Opened
 
     testing::Program program;
     testing::FakeServices &fake = program.fake;
-    shell::Module1 &module1 = program.module1;
+    shell::ExamSettings &settings = program.settings;
     shell::WindowFlow &flow = program.flow;
 };
 
@@ -80,13 +80,13 @@ private Q_SLOTS:
         QVERIFY(opened.form());
         QCOMPARE(opened.groups(), (QStringList{"A", "b", "c", "Grupo"}));
         QCOMPARE(opened.form()->List1->currentRow(), 0);
-        QCOMPARE(opened.module1.questionGroup, QByteArray("A"));
+        QCOMPARE(opened.settings.questionGroup, QByteArray("A"));
         QCOMPARE(opened.fake.cues.played, std::vector<Cue>{Cue::List});
         QCOMPARE(Opened::entries(opened.form()->Combo1), (QStringList{"10", "20", "30"}));
         QCOMPARE(opened.form()->Combo1->currentText(), "10");
         QCOMPARE(opened.form()->Combo2->currentText(), "25 preguntas");
-        QCOMPARE(opened.module1.examMinutes, 10);
-        QCOMPARE(opened.module1.questionCount, 25);
+        QCOMPARE(opened.settings.examMinutes, 10);
+        QCOMPARE(opened.settings.questionCount, 25);
         QVERIFY(opened.fake.dialogs.errors.empty());
         QVERIFY(opened.form()->Command1->hasFocus() || opened.form()->focusWidget() == opened.form()->Command1);
     }
@@ -103,21 +103,21 @@ private Q_SLOTS:
         form->Combo1->setFocus();
         QTest::keyClick(form->Combo1, Qt::Key_Down);
         QCOMPARE(form->Combo1->currentText(), "");
-        QCOMPARE(opened.module1.examMinutes, 0);
+        QCOMPARE(opened.settings.examMinutes, 0);
         QTest::keyClick(form->Combo1, Qt::Key_Down);
-        QCOMPARE(opened.module1.examMinutes, 7); // the leading number stops at the comma
+        QCOMPARE(opened.settings.examMinutes, 7); // the leading number stops at the comma
 
         form->Combo2->setCurrentIndex(1);
         form->Combo2_Click();
-        QCOMPARE(opened.module1.questionCount, 32);
+        QCOMPARE(opened.settings.questionCount, 32);
         form->Combo2->setCurrentIndex(2);
         form->Combo2_Click();
-        QCOMPARE(opened.module1.questionCount, 40000);
+        QCOMPARE(opened.settings.questionCount, 40000);
 
         // Moving through the groups plays the cue at every step.
         form->List1->setFocus();
         QTest::keyClick(form->List1, Qt::Key_Down);
-        QCOMPARE(opened.module1.questionGroup, QByteArray("Otro"));
+        QCOMPARE(opened.settings.questionGroup, QByteArray("Otro"));
         QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::List}));
     }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         edit->selectAll();
         QTest::keyClicks(edit, "20");
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(opened.module1.examMinutes, 10);
+        QCOMPARE(opened.settings.examMinutes, 10);
         QCOMPARE(opened.form()->Combo1->count(), 2);
     }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         Opened opened(folder);
         if (error == 0) {
             QVERIFY(opened.fake.dialogs.errors.empty());
-            QCOMPARE(opened.module1.examMinutes, minutes);
+            QCOMPARE(opened.settings.examMinutes, minutes);
         } else {
             QCOMPARE(opened.fake.dialogs.errors.size(), std::size_t(1));
             QCOMPARE(int(opened.fake.dialogs.errors[0].number()), error);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(opened.fake.dialogs.errors.empty());
         QCOMPARE(opened.groups(), (QStringList{"Geografía", "Grupo"}));
         // The folder's own bytes are handed on, not the name shown.
-        QCOMPARE(opened.module1.questionGroup,
+        QCOMPARE(opened.settings.questionGroup,
                  QByteArray("Geograf\xED"
                             "a"));
     }
@@ -276,7 +276,7 @@ private Q_SLOTS:
         folder.writeBytes("configuracion/preguntas.txt", "1\n2\n3\n");
         Opened opened(folder);
         QCOMPARE(opened.form()->Combo2->count(), 1);
-        QCOMPARE(opened.module1.questionCount, 123);
+        QCOMPARE(opened.settings.questionCount, 123);
     }
 
     void shownOnceAndClosingEndsTheProgram()

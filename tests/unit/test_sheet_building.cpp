@@ -52,7 +52,8 @@ struct RowText
 
 RowText rowText(const Form2 &form, int r)
 {
-    return {form.model.bannerText[std::size_t(r)], form.model.row(r).question, form.model.answerKey[std::size_t(r)]};
+    const exam::ExamRow &row = form.model.row(r);
+    return {row.banner, row.question, row.key};
 }
 
 } // namespace
@@ -197,13 +198,14 @@ private Q_SLOTS:
         sheet.start();
         const Form2 &form = *sheet.form;
         QCOMPARE(form.Text2[1]->toPlainText(), QStringLiteral("Question 03?"));
-        QCOMPARE(form.model.bannerText[1], QStringLiteral("Banner 03"));
-        QCOMPARE(form.model.answerKey[1], QStringLiteral("A03"));
+        QCOMPARE(form.model.row(1).banner, QStringLiteral("Banner 03"));
+        QCOMPARE(form.model.row(1).key, QStringLiteral("A03"));
         QCOMPARE(form.Text2[2]->toPlainText(), QStringLiteral("Question 01?"));
-        QCOMPARE(form.model.answerKey[3], QStringLiteral("A04"));
-        QVERIFY(form.model.bannerText[0].isEmpty());
-        QVERIFY(form.model.answerKey[0].isEmpty());
-        QVERIFY(form.model.bannerText[4].isEmpty());
+        QCOMPARE(form.model.row(3).key, QStringLiteral("A04"));
+        QVERIFY(form.model.row(0).banner.isEmpty());
+        QVERIFY(form.model.row(0).key.isEmpty());
+        // No fourth row was read.
+        QCOMPARE(form.model.rowCount(), 3);
     }
 
     void readingRules_data()
@@ -319,7 +321,7 @@ private Q_SLOTS:
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         platform::Services services{sheet.fake.files,  cues, sheet.fake.dialogs, sheet.fake.screen, sheet.fake.random,
                                     sheet.fake.process};
-        Form2 form(sheet.module1, services);
+        Form2 form(sheet.settings, services);
         cues.form = &form;
         form.Form_Load();
         form.Command1_Click();
@@ -387,7 +389,7 @@ private Q_SLOTS:
         folder.writeStandardData(2);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({1, 0}, 2));
         sheet.form->Form_Load();
-        sheet.module1.questionCount = 1500;
+        sheet.settings.questionCount = 1500;
         sheet.form->Command1_Click();
         const Form2 &form = *sheet.form;
         QCOMPARE(form.rowsBuilt, 1000);
@@ -397,9 +399,9 @@ private Q_SLOTS:
         QVERIFY(!form.Text1[1000]);
         QCOMPARE(platform::twipRect(form.Picture2).height, 2455.0f + 1000 * 1000);
         // Rows past the drawn slots find position 0 there, the first listed file.
-        QCOMPARE(form.model.answerKey[1], QStringLiteral("A02"));
-        QCOMPARE(form.model.answerKey[2], QStringLiteral("A01"));
-        QCOMPARE(form.model.answerKey[1000], QStringLiteral("A01"));
+        QCOMPARE(form.model.row(1).key, QStringLiteral("A02"));
+        QCOMPARE(form.model.row(2).key, QStringLiteral("A01"));
+        QCOMPARE(form.model.row(1000).key, QStringLiteral("A01"));
     }
 };
 

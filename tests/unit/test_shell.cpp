@@ -4,7 +4,7 @@
 #include "ProgramFolder.h"
 #include "app/WindowFlow.h"
 #include "core/Version.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/Twips.h"
 #include "ui/setup/Form1.h"
 #include "ui/shell/Centring.h"
@@ -46,8 +46,8 @@ private Q_SLOTS:
         testing::ProgramFolder folder; // empty: nothing may be read at start-up
         testing::FakeServices fake(folder.path());
         fake.screen.size = QSize(toTwipsPx(1024), toTwipsPx(768));
-        shell::Module1 module1;
-        shell::WindowFlow flow(module1, fake.services);
+        shell::ExamSettings settings;
+        shell::WindowFlow flow(settings, fake.services);
         flow.start();
 
         Form4 *splash = flow.form4();
@@ -72,7 +72,7 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         testing::Program program(folder);
-        auto &[fake, module1, flow] = program;
+        auto &[fake, settings, flow] = program;
         QVERIFY(QTest::qWaitForWindowActive(flow.form4()));
         QCOMPARE(QApplication::focusWidget(), flow.form4()->Command1);
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         testing::Program program(folder);
-        auto &[fake, module1, flow] = program;
+        auto &[fake, settings, flow] = program;
         flow.form4()->Command1_Click();
         QVERIFY(flow.form4()->close());
         QVERIFY(flow.form1()->isVisible());

@@ -1,4 +1,5 @@
 // Named pipes, sockets and devices where a data file should be: never waited on, read as missing.
+#include "ExamModelAccess.h"
 #include "ExamSheet.h"
 #include "FakeServices.h"
 #include "Program.h"
@@ -186,7 +187,7 @@ private Q_SLOTS:
         sheet.start();
         QCOMPARE(sheet.form->rowsBuilt, 2);
         QCOMPARE(sheet.form->Gif89a1->movie(), nullptr);
-        QCOMPARE(sheet.form->model.topMark, 10);
+        QCOMPARE(testing::ExamModelAccess::topMark(sheet.form->model), 10);
         QVERIFY2(!picture.opened(), "the picture's pipe was opened");
         QVERIFY2(!topMark.opened(), "the top mark's pipe was opened");
     }

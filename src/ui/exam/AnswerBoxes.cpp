@@ -13,23 +13,16 @@ using exam::rowMember;
 
 namespace {
 
-// The keypad's Enter counts as Enter; keys the sheet does not act on arrive as 0.
-int keyCodeOf(int qtKey)
+// The keypad's Enter counts as Enter.
+exam::SheetKey sheetKeyOf(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return exam::ExamModel::enterKey;
-    case Qt::Key_Up: return exam::ExamModel::upKey;
-    case Qt::Key_Down: return exam::ExamModel::downKey;
-    default: return 0;
+    case Qt::Key_Enter: return exam::SheetKey::Enter;
+    case Qt::Key_Up: return exam::SheetKey::Up;
+    case Qt::Key_Down: return exam::SheetKey::Down;
+    default: return exam::SheetKey::Other;
     }
-}
-
-// Shift 1, Ctrl 2, Alt 4, as the key handler's modifier state is numbered.
-int shiftStateOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
 } // namespace
@@ -37,34 +30,17 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers)
 void Form2::Text1_Change(int Index)
 {
     const QString text = rowMember(Text1, Index)->text();
-    act([&] { return model.Text1_Change(Index, text); });
+    act([&] { return model.editAnswer(Index, text); });
 }
 
 void Form2::Text1_Click(int Index)
 {
-    act([&] { return model.Text1_Click(Index); });
+    act([&] { return model.enterRow(Index); });
 }
 
-// The modifier state makes no difference.
-void Form2::Text1_KeyDown(int Index, int KeyCode, int)
+void Form2::Text1_KeyDown(int Index, exam::SheetKey key)
 {
-    platform::skipOnError([&] { act([&] { return model.Text1_KeyDown(Index, KeyCode); }); });
-}
-
-void Form2::CheckAnswer()
-{
-    act([this] {
-        model.CheckAnswer();
-        return model.takeChanges();
-    });
-}
-
-void Form2::HighlightRow(int row)
-{
-    act([&] {
-        model.HighlightRow(row);
-        return model.takeChanges();
-    });
+    platform::skipOnError([&] { act([&] { return model.pressKey(Index, key); }); });
 }
 
 bool Form2::eventFilter(QObject *watched, QEvent *event)
@@ -79,7 +55,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
-        Text1_KeyDown(index, keyCodeOf(key->key()), shiftStateOf(key->modifiers()));
+        Text1_KeyDown(index, sheetKeyOf(key->key()));
         break;
     }
     case QEvent::MouseButtonPress: m_doubleClicked = false; break;

@@ -16,7 +16,7 @@ constexpr float ruleOverhangTwips = 75;
 
 void Form2::DrawQuestions()
 {
-    model.DrawQuestions(File1, m_services.random);
+    model.drawQuestions(File1, m_services.random);
     const platform::TwipRect box = platform::twipRect(Text1[0]);
     platform::LineControl *rule = Line1[0];
     rule->setEnds(rule->x1(), rule->y1(), box.width + box.left + ruleOverhangTwips, rule->y2());

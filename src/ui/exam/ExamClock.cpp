@@ -5,10 +5,10 @@
 
 void Form2::Timer1_Timer()
 {
-    platform::untrapped(m_services, [&] { act([this] { return model.Timer1_Timer(); }); });
+    platform::untrapped(m_services, [&] { act([this] { return model.tickClock(); }); });
 }
 
 void Form2::Timer2_Timer()
 {
-    platform::untrapped(m_services, [&] { act([this] { return model.Timer2_Timer(); }); });
+    platform::untrapped(m_services, [&] { act([this] { return model.tickPicture(); }); });
 }

@@ -44,10 +44,10 @@ QPushButton *makePictureButton(QWidget *parent, const QString &name, const TwipR
 
 } // namespace
 
-Form2::Form2(shell::Module1 &module1, platform::Services &services)
+Form2::Form2(shell::ExamSettings &settings, platform::Services &services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      model(module1, services.cues),
-      m_module1(module1),
+      model(settings, services.cues),
+      m_settings(settings),
       m_services(services)
 {
     setObjectName(QStringLiteral("Form2"));

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 class QFrame;
@@ -25,7 +26,7 @@ struct Services;
 } // namespace platform
 
 namespace shell {
-struct Module1;
+struct ExamSettings;
 }
 
 // A view of the exam model: the handlers hand what the student did to the model and paint
@@ -41,7 +42,7 @@ public:
     template <typename T>
     using PerRow = std::array<T, maxRows + 1>;
 
-    Form2(shell::Module1 &module1, platform::Services &services);
+    Form2(shell::ExamSettings &settings, platform::Services &services);
     ~Form2() override;
 
     // Loading (Form2Load.cpp, DrawQuestions.cpp)
@@ -50,18 +51,15 @@ public:
     // "Inicio" (SheetBuilding.cpp)
     void Command1_Click();
     // Answering (AnswerBoxes.cpp)
-    void CheckAnswer();
     void Text1_Change(int Index);
     void Text1_Click(int Index);
-    void Text1_KeyDown(int Index, int KeyCode, int Shift);
-    void HighlightRow(int row);
+    void Text1_KeyDown(int Index, exam::SheetKey key);
     // Exam control (Scrolling.cpp, ExamClock.cpp, Marking.cpp, Leaving.cpp)
     void Command2_Click(int Index);
     void Timer1_Timer();
     void Timer2_Timer();
     void Command4_Click();
     void MarkExam();
-    void MarkExamTimeUp();
     void Command3_Click();
 
     // Controls on the window
@@ -133,7 +131,7 @@ private:
     // The row whose control holds the keyboard focus, or 0.
     int focusedRow() const;
 
-    shell::Module1 &m_module1;
+    shell::ExamSettings &m_settings;
     platform::Services &m_services;
     // The release that ends a double click is not a second click of the box.
     bool m_doubleClicked = false;
@@ -145,10 +143,8 @@ private:
 template <typename Step>
 void Form2::act(Step &&step)
 {
-    try {
-        paint(step());
-    } catch (...) {
-        paint(model.takeChanges());
-        throw;
-    }
+    const exam::ExamChanges changes = step();
+    paint(changes);
+    if (changes.failure)
+        std::rethrow_exception(changes.failure);
 }

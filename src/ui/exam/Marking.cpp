@@ -17,16 +17,5 @@ void Form2::Command4_Click()
 
 void Form2::MarkExam()
 {
-    act([this] {
-        model.MarkExam();
-        return model.takeChanges();
-    });
-}
-
-void Form2::MarkExamTimeUp()
-{
-    act([this] {
-        model.MarkExamTimeUp();
-        return model.takeChanges();
-    });
+    act([this] { return model.mark(); });
 }

@@ -38,16 +38,31 @@ inline QColor verdictColour(Verdict verdict)
     return notJudgedPink;
 }
 
-inline QColor inkColour(Ink ink)
+inline const QColor highlightBlue{0x00, 0x00, 0xFF};
+
+// A row number is navy as laid out and black once its highlight has moved on.
+inline QColor numberColour(const ExamRow &row)
 {
-    switch (ink) {
-    case Ink::Navy: return {0x00, 0x00, 0x40};
-    case Ink::Blue: return {0x00, 0x00, 0xFF};
-    case Ink::Red: return {0xFF, 0x00, 0x00};
-    case Ink::White: return {0xFF, 0xFF, 0xFF};
-    case Ink::Black: break;
+    switch (row.look) {
+    case RowLook::AsLaidOut: return {0x00, 0x00, 0x40};
+    case RowLook::Highlighted: return highlightBlue;
+    case RowLook::Unhighlighted: break;
     }
-    return {0x00, 0x00, 0x00};
+    return Qt::black;
+}
+
+// The marking reveals a question in red, whatever its highlight.
+inline QColor questionColour(const ExamRow &row)
+{
+    if (row.revealed)
+        return wrongRed;
+    return row.look == RowLook::Highlighted ? highlightBlue : QColor(Qt::black);
+}
+
+// The key the marking puts back is written in white.
+inline QColor answerTextColour(const ExamRow &row)
+{
+    return row.revealed ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace exam

@@ -5,5 +5,7 @@
 
 void Form2::Command2_Click(int Index)
 {
-    platform::untrapped(m_services, [&] { act([&] { return model.Command2_Click(Index); }); });
+    platform::untrapped(m_services, [&] {
+        act([&] { return model.scroll(Index == 1 ? exam::ScrollDirection::Down : exam::ScrollDirection::Up); });
+    });
 }

@@ -41,39 +41,39 @@ void Form2::paint(const exam::ExamChanges &changes)
     if (changes.judgedRow != 0)
         exam::announceVerdict(this, changes.judgedRow, model.row(changes.judgedRow).verdict);
     if (changes.banner) {
-        platform::setBannerText(Label3, model.banner);
+        platform::setBannerText(Label3, model.banner());
         platform::showWholeText(Label3);
     }
     if (changes.score) {
-        Label9[0]->setText(model.countText);
+        Label9[0]->setText(model.countText());
         platform::showWholeText(Label9[0], QStringLiteral("Aciertos"));
-        Label9[1]->setText(model.markText);
+        Label9[1]->setText(model.markText());
         platform::showWholeText(Label9[1], QStringLiteral("Nota"));
     }
     if (changes.state && model.marked())
         platform::announce(this, Label3->text());
     if (changes.clock) {
-        Label8[1]->setText(model.clockText);
-        exam::describeClock(Label8[1], model.clockSeconds);
+        Label8[1]->setText(model.clockText());
+        exam::describeClock(Label8[1], model.clockSeconds());
     }
     if (changes.picture)
-        Gif89a1->moveLeft(float(model.gifLeft));
+        Gif89a1->moveLeft(float(model.pictureLeft()));
 }
 
 void Form2::paintRow(int r)
 {
-    const exam::RowState &row = model.row(r);
+    const exam::ExamRow &row = model.row(r);
     const auto i = std::size_t(r);
     Label1[i]->setText(QString::number(r) + QStringLiteral("-"));
-    platform::setTextColour(Label1[i], exam::inkColour(row.numberInk));
+    platform::setTextColour(Label1[i], exam::numberColour(row));
     setQuestionText(Text2[i], row.question);
-    platform::setTextColour(Text2[i], exam::inkColour(row.questionInk));
+    platform::setTextColour(Text2[i], exam::questionColour(row));
     if (Text1[i]->text() != row.typed) {
         // The model already holds this text: the box need not report it back.
         const QSignalBlocker quiet(Text1[i]);
         Text1[i]->setText(row.typed);
     }
-    platform::setTextColour(Text1[i], exam::inkColour(row.answerInk));
+    platform::setTextColour(Text1[i], exam::answerTextColour(row));
     platform::setBoxColour(Text1[i], exam::verdictColour(row.verdict));
     // Reused controls must not keep another row's name.
     exam::describeRow(Text2[i], Text1[i], r, row.revealed ? row.asked : row.question, row.verdict, row.revealed);

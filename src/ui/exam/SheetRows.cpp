@@ -186,8 +186,9 @@ Form2::RowControls Form2::makeControls()
     connect(question, &QPlainTextEdit::textChanged, this, [this, question] {
         const QVariant row = question->property(exam::rowProperty);
         if (row.isValid())
-            platform::untrapped(m_services,
-                                [&] { model.setQuestionText(row.toInt(), platform::questionText(question)); });
+            platform::untrapped(m_services, [&] {
+                act([&] { return model.editQuestion(row.toInt(), platform::questionText(question)); });
+            });
     });
     return controls;
 }

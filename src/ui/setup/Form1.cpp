@@ -1,6 +1,6 @@
 #include "ui/setup/Form1.h"
 
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/Widgets.h"
@@ -48,9 +48,9 @@ void nameCombo(QComboBox *combo, const QString &name)
 
 } // namespace
 
-Form1::Form1(shell::Module1 &module1, platform::Services &services)
+Form1::Form1(shell::ExamSettings &settings, platform::Services &services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_module1(module1),
+      m_settings(settings),
       m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));

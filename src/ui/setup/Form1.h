@@ -15,7 +15,7 @@ struct Services;
 }
 
 namespace shell {
-struct Module1;
+struct ExamSettings;
 }
 
 class Form1 : public QWidget
@@ -23,7 +23,7 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    Form1(shell::Module1 &module1, platform::Services &services);
+    Form1(shell::ExamSettings &settings, platform::Services &services);
 
     void Form_Load();
     void FillGroupList();
@@ -56,6 +56,6 @@ Q_SIGNALS:
 private:
     void ReadConfigList(QComboBox *combo, QStringView relativePath);
 
-    shell::Module1 &m_module1;
+    shell::ExamSettings &m_settings;
     platform::Services &m_services;
 };

@@ -6,7 +6,7 @@
 #include "core/platform/Numbers.h"
 #include "core/platform/Process.h"
 #include "core/setup/ConfigList.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/shell/Centring.h"
 
@@ -24,8 +24,8 @@ void Form1::Form_Load()
     List1->setCurrentRow(0);
     ReadConfigList(Combo1, u"\\configuracion\\tiempo.txt");
     ReadConfigList(Combo2, u"\\configuracion\\preguntas.txt");
-    m_module1.questionCount = platform::toInt32(platform::leadingNumber(Combo2->itemText(0)));
-    m_module1.examMinutes = platform::toInt16(platform::wholeNumber(Combo1->itemText(0)));
+    m_settings.questionCount = platform::toInt32(platform::leadingNumber(Combo2->itemText(0)));
+    m_settings.examMinutes = platform::toInt16(platform::wholeNumber(Combo1->itemText(0)));
 }
 
 void Form1::FillGroupList()
@@ -46,21 +46,21 @@ void Form1::List1_Click()
     platform::untrapped(m_services, [this] {
         m_services.cues.play(platform::Cue::List);
         const QListWidgetItem *item = List1->currentItem();
-        m_module1.questionGroup = item ? item->data(groupFolderRole).toByteArray() : QByteArray();
+        m_settings.questionGroup = item ? item->data(groupFolderRole).toByteArray() : QByteArray();
     });
 }
 
 void Form1::Combo1_Click()
 {
     platform::untrapped(m_services, [this] {
-        m_module1.examMinutes = platform::toInt16(platform::leadingNumber(Combo1->currentText()));
+        m_settings.examMinutes = platform::toInt16(platform::leadingNumber(Combo1->currentText()));
     });
 }
 
 void Form1::Combo2_Click()
 {
     platform::untrapped(m_services, [this] {
-        m_module1.questionCount = platform::toInt32(platform::leadingNumber(Combo2->currentText()));
+        m_settings.questionCount = platform::toInt32(platform::leadingNumber(Combo2->currentText()));
     });
 }
 
