@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    platform::Application app(argc, argv);
+    app::Application application(argc, argv);
 
     platform::Files files(platform::Files::executableFolder());
     platform::AudioSinkOutput speaker;
@@ -19,10 +19,10 @@ int main(int argc, char *argv[])
     platform::ClockRandom random;
     platform::DesktopProcess process;
     platform::Services services{files, cues, dialogs, screen, random, process};
-    app.setServices(&services);
+    application.setServices(&services);
 
     shell::ExamSettings settings;
-    shell::WindowFlow flow(settings, services);
+    app::WindowFlow flow(settings, services);
     flow.start();
-    return app.exec();
+    return application.exec();
 }

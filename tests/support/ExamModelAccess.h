@@ -1,7 +1,10 @@
-// The exam model's figures that no view reads, for the tests that pin them.
+// The exam's figures that no view reads, for the tests that pin them: the model's, and the
+// question files the sheet lists.
 #pragma once
 
 #include "core/exam/ExamModel.h"
+#include "core/platform/FileList.h"
+#include "ui/exam/ExamSheet.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,6 +14,9 @@ namespace testing {
 class ExamModelAccess
 {
 public:
+    static exam::ExamModel &model(exam::ExamSheet &sheet) { return sheet.m_model; }
+    static const platform::FileList &questionFiles(const exam::ExamSheet &sheet) { return sheet.m_questionFiles; }
+
     static std::int16_t highlightedRow(const exam::ExamModel &model) { return model.m_highlightedRow; }
     static bool answerEntered(const exam::ExamModel &model) { return model.m_answerEntered; }
     static std::int32_t correctCount(const exam::ExamModel &model) { return model.m_correctCount; }

@@ -14,7 +14,7 @@ struct Program
 
     FakeServices fake;
     shell::ExamSettings settings;
-    shell::WindowFlow flow;
+    app::WindowFlow flow;
 };
 
 } // namespace testing

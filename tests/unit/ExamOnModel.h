@@ -10,7 +10,7 @@
 #include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
 #include "core/shell/ExamSettings.h"
-#include "ui/exam/Rows.h"
+#include "ui/exam/RowPool.h"
 
 #include <QStringList>
 

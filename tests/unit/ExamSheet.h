@@ -3,9 +3,12 @@
 
 #include "Drawing.h"
 #include "FakeServices.h"
+#include "Probe.h"
 #include "ProgramFolder.h"
 #include "core/shell/ExamSettings.h"
-#include "ui/exam/Form2.h"
+#include "ui/exam/ExamSheet.h"
+
+#include <QPushButton>
 
 #include <memory>
 #include <vector>
@@ -22,19 +25,19 @@ struct ExamSheet
         settings.questionGroup = group.toUtf8();
         settings.questionCount = count;
         fake.random.script = std::move(script);
-        form = std::make_unique<Form2>(settings, fake.services);
+        form = std::make_unique<exam::ExamSheet>(settings, fake.services);
     }
 
     // Loaded, then "Inicio" pressed.
     void start()
     {
-        form->Form_Load();
-        form->Command1_Click();
+        form->load();
+        testing::control<QPushButton>(*form, "startButton")->click();
     }
 
     FakeServices fake;
     shell::ExamSettings settings;
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<exam::ExamSheet> form;
 };
 
 } // namespace testing

@@ -3,6 +3,7 @@
 
 #include "ExamSheet.h"
 #include "NumberedBank.h"
+#include "Probe.h"
 #include "RegionalSettings.h"
 #include "ui/platform/BoundedText.h"
 #include "ui/platform/Widgets.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -22,15 +24,15 @@ struct RunningExam : NumberedBank
 {
     ProgramFolder folder;
     ExamSheet sheet;
-    Form2 &form;
+    exam::ExamSheet &form;
 
     explicit RunningExam(int rows, std::int16_t minutes = 20, bool started = true)
         : sheet(folder, minutes, QStringLiteral("Grupo"), rows, drawing(inOrder(rows), rows)), form(*sheet.form)
     {
         folder.writeStandardData(rows);
-        form.Form_Load();
+        form.load();
         if (started)
-            form.Command1_Click();
+            control<QPushButton>(form, "startButton")->click();
         // Only the cues of what the test does next count.
         sheet.fake.cues.played.clear();
         form.show();
@@ -38,11 +40,11 @@ struct RunningExam : NumberedBank
             qWarning("the exam sheet did not become active");
     }
 
-    void click(int row) { QTest::mouseClick(form.Text1[std::size_t(row)], Qt::LeftButton); }
-    void type(int row, const QString &text) { QTest::keyClicks(form.Text1[std::size_t(row)], text); }
+    void click(int row) { QTest::mouseClick(answerBox(form, row), Qt::LeftButton); }
+    void type(int row, const QString &text) { QTest::keyClicks(answerBox(form, row), text); }
     void press(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form.Text1[std::size_t(row)], key, modifiers);
+        QTest::keyClick(answerBox(form, row), key, modifiers);
     }
     // Clicks into the row, types and leaves it with Enter.
     void answer(int row, const QString &text)
@@ -52,28 +54,38 @@ struct RunningExam : NumberedBank
         press(row, Qt::Key_Return);
     }
 
-    QLineEdit *box(int row) const { return form.Text1[std::size_t(row)]; }
+    QLineEdit *box(int row) const { return answerBox(form, row); }
     QColor boxColour(int row) const { return platform::boxColour(box(row)); }
-    QString questionText(int row) const { return platform::questionText(form.Text2[std::size_t(row)]); }
+    QString questionText(int row) const { return platform::questionText(questionBox(form, row)); }
     // Rows whose number and question are painted in the highlight blue.
     QList<int> blueRows() const
     {
         QList<int> rows;
         // Only rows in sight have controls to look at.
-        for (int r = 1; r <= form.rowsBuilt; ++r) {
-            if (!form.Label1[std::size_t(r)])
+        for (int r = 1; r <= form.model().rowCount(); ++r) {
+            if (!rowNumber(form, r))
                 continue;
-            if (platform::textColour(form.Label1[std::size_t(r)]) == blue
-                && platform::textColour(form.Text2[std::size_t(r)]) == blue)
+            if (platform::textColour(rowNumber(form, r)) == blue && platform::textColour(questionBox(form, r)) == blue)
                 rows.append(r);
         }
         return rows;
     }
-    float sheetTop() const { return platform::twipRect(form.Picture2).top; }
-    bool marked() const { return !form.Picture2->isEnabled() && !form.Timer1->isActive() && !form.Timer2->isActive(); }
+    float sheetTop() const { return platform::twipRect(control<QWidget>(form, "sheet")).top; }
+    bool marked() const
+    {
+        return !control<QWidget>(form, "sheet")->isEnabled() && !control<QTimer>(form, "clockTimer")->isActive()
+            && !control<QTimer>(form, "pictureTimer")->isActive();
+    }
     // The cues played so far, by file name, oldest first.
     QStringList cues() const { return cueNames(sheet.fake.cues); }
     void forgetCues() { sheet.fake.cues.played.clear(); }
+    // The mark button, answered Yes; the question leaves no trace among those asked.
+    void markNow()
+    {
+        sheet.fake.dialogs.answers.push_front(true);
+        control<QPushButton>(form, "markButton")->click();
+        sheet.fake.dialogs.questions.removeLast();
+    }
 };
 
 } // namespace testing
