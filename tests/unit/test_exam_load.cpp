@@ -226,8 +226,8 @@ private Q_SLOTS:
         QVERIFY(testing::control<platform::AnimatedPicture>(form, "progressPicture")->isHidden());
         QVERIFY(!testing::control<platform::AnimatedPicture>(form, "progressPicture")->movie());
         // Only the template row exists, and the questions are already drawn.
-        for (const QString &family :
-             {QStringLiteral("rowNumber_"), QStringLiteral("questionBox_"), QStringLiteral("answerBox_"), QStringLiteral("rowRule_")})
+        for (const QString &family : {QStringLiteral("rowNumber_"), QStringLiteral("questionBox_"),
+                                      QStringLiteral("answerBox_"), QStringLiteral("rowRule_")})
             QCOMPARE(membersOf(form, family), QStringList{family + QStringLiteral("0")});
         QCOMPARE(testing::ExamModelAccess::drawn(form.model()).at(0), 4);
         QCOMPARE(testing::ExamModelAccess::drawn(form.model()).at(1), 0);

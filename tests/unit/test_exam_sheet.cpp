@@ -414,9 +414,9 @@ private Q_SLOTS:
         const auto i = std::size_t(503);
         QCOMPARE(testing::control<QWidget>(exam.form, "sheet")->findChild<QLineEdit *>(QStringLiteral("answerBox_503")),
                  testing::answerBox(exam.form, i));
-        QCOMPARE(
-            testing::control<QWidget>(exam.form, "sheet")->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_503")),
-            testing::questionBox(exam.form, i));
+        QCOMPARE(testing::control<QWidget>(exam.form, "sheet")
+                     ->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_503")),
+                 testing::questionBox(exam.form, i));
         QCOMPARE(testing::control<QWidget>(exam.form, "sheet")->findChild<QLabel *>(QStringLiteral("rowNumber_503")),
                  testing::rowNumber(exam.form, i));
         QCOMPARE(testing::control<QWidget>(exam.form, "sheet")

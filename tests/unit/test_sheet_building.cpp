@@ -80,9 +80,9 @@ private Q_SLOTS:
             const QString n = QString::number(r);
             QCOMPARE(testing::control<QWidget>(form, "sheet")->findChild<QLabel *>(QStringLiteral("rowNumber_") + n),
                      testing::rowNumber(form, i));
-            QCOMPARE(
-                testing::control<QWidget>(form, "sheet")->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_") + n),
-                testing::questionBox(form, i));
+            QCOMPARE(testing::control<QWidget>(form, "sheet")
+                         ->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_") + n),
+                     testing::questionBox(form, i));
             QCOMPARE(testing::control<QWidget>(form, "sheet")->findChild<QLineEdit *>(QStringLiteral("answerBox_") + n),
                      testing::answerBox(form, i));
             QCOMPARE(testing::control<QWidget>(form, "sheet")

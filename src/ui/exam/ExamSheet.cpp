@@ -224,8 +224,10 @@ void ExamSheet::start()
 {
     using platform::skipOnError;
 
-    // The cue starts before the files are read.
+    // The cue starts before the files are read. A failure there is no single step's to skip.
     const ExamChanges started = m_model.start(m_questionFiles);
+    if (started.failure)
+        std::rethrow_exception(started.failure);
     skipOnError([this] { platform::setTwipHeight(m_sheet, m_rows->sheetHeightFor(m_model.rowCount())); });
     skipOnError([&] { showChanges(started); });
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 namespace exam {
 namespace {
@@ -238,8 +239,8 @@ void RowPool::sync(const ExamModel &model, int needed)
             unwanted.push_back(r);
     }
     // Taken back from the last row up, so that the spare controls are reused in the order they always were.
-    for (auto r = unwanted.rbegin(); r != unwanted.rend(); ++r)
-        takeControls(*r);
+    for (int r : std::ranges::reverse_view(unwanted))
+        takeControls(r);
     for (int r = first; r <= last; ++r)
         giveControls(model, r);
     if (needed >= 1 && needed <= model.rowCount())
@@ -256,7 +257,7 @@ void RowPool::sync(const ExamModel &model, int needed)
 
 bool RowPool::hasControls(int row) const
 {
-    return m_rows.count(row) != 0;
+    return m_rows.contains(row);
 }
 
 void RowPool::giveControls(const ExamModel &model, int row)
