@@ -6,6 +6,7 @@
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
+#include "ui/platform/UntitledWindow.h"
 #include "ui/platform/Widgets.h"
 #include "ui/shell/Branding.h"
 
@@ -56,6 +57,8 @@ Form2::Form2(shell::Module1 &module1, platform::Services &services)
     platform::setBackground(this, Qt::white);
     // No title to read out: the sheet is named for the screen reader.
     platform::describeWindow(this, QStringLiteral("Hoja de examen"));
+    // Nor one for the window manager to show, where the toolkit would name it after the program.
+    platform::keepUntitled(this);
     buildLayout();
     connectHandlers();
 }
