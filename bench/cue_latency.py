@@ -43,7 +43,7 @@ class CueLatency(e2e.EndToEnd):
         time.sleep(e2e.CUE_SPACING)
         requests.append(('CONTINUAR', recorded_seconds(program)))
         self.x.key('Return')
-        _, geometry = self.window(e2e.BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        _, geometry = self.window(e2e.SHEET_NAME, L.size_in_pixels(L.SHEET_SIZE))
         sheet = L.Sheet(geometry)
         time.sleep(e2e.CUE_SPACING)
         requests.append(('ADELANTE', recorded_seconds(program)))

@@ -117,7 +117,7 @@ class XServer:
 
     def windows(self, name_pattern):
         """Ids of the mapped windows whose name matches the regular expression, oldest first."""
-        # Read each name as a window manager would show it: an untitled window is named after the program.
+        # Read each name as a window manager would show it (_NET_WM_NAME first); an untitled window's name is empty.
         out = self.xdotool('search', '--onlyvisible', '--name', '', check=False)
         return sorted(int(w) for w in out.split()
                       if re.search(name_pattern, self.xdotool('getwindowname', w, check=False).rstrip('\n')))
