@@ -25,10 +25,11 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 
 void clearTitles(QWidget *window)
 {
+    // Other platforms (offscreen, Wayland) may answer with an interface that has no connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->internalWinId())
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window->internalWinId())
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window->internalWinId());
     const xcb_atom_t netName = atomNamed(connection, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
