@@ -1,28 +1,29 @@
 """How soon the screen shows "0 : 0" once the time is up: from the clock tick that finds no time left to the first
 moment the clock, read back from the screen, says 0 : 0, in one-minute exams with a sound server playing the cues.
 
-Runs the built program the way the end-to-end suite does (Xvfb, a private sound server), traced by strace for the
-one system call that marks the tick: the tick opens FINAL.WAV to play the final cue, and strace stamps that with the
-wall-clock time. The screen is read a few hundred times a second from then on.
+Runs the built program the way the end-to-end suite does (Xvfb, a private sound server). The tick opens FINAL.WAV to
+play the final cue: the kernel tells of that opening at once (inotify), which dates the tick to a millisecond or so
+without slowing the program. The screen is read a few hundred times a second from then on.
 
     python3 bench/clock_time_up.py --program build/default/src/app/tavelin --data data [--runs 10]
 """
-import argparse
+import ctypes
 import os
-import re
+import select
 import statistics
+import struct
 import sys
+import threading
 import time
-import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'e2e'))
 
 import layout as L  # noqa: E402
+import one_run  # noqa: E402
 import screen_text  # noqa: E402
 import tavelin_e2e as e2e  # noqa: E402
-from processes import end, spawn  # noqa: E402
 
 RUNS = 10
 # The goal: the screen says 0 : 0 this soon after the tick.
@@ -31,13 +32,41 @@ GOAL_MS = 100
 PATIENCE = 3.0
 
 
-def tick_time(trace):
-    """The wall-clock time at which the traced program opened its final cue, or None."""
-    for line in trace.read_text(errors='replace').splitlines():
-        match = re.match(r'\d+\s+(\d+\.\d+)\s+open.*FINAL\.WAV', line, re.IGNORECASE)
-        if match:
-            return float(match.group(1))
-    return None
+class OpenWatch:
+    """Tells when a file named `name` in `folder` is first opened, as a monotonic time, from a thread of its own."""
+
+    IN_OPEN = 0x20
+
+    def __init__(self, folder, name):
+        self._libc = ctypes.CDLL(None, use_errno=True)
+        self._fd = self._libc.inotify_init1(os.O_NONBLOCK)
+        if self._fd < 0 or self._libc.inotify_add_watch(self._fd, bytes(folder), self.IN_OPEN) < 0:
+            raise OSError(ctypes.get_errno(), f'cannot watch {folder}')
+        self._name = name.encode()
+        self.opened = None
+        self._done = False
+        self._thread = threading.Thread(target=self._watch, daemon=True)
+        self._thread.start()
+
+    def _watch(self):
+        while not self._done and self.opened is None:
+            ready, _, _ = select.select([self._fd], [], [], 0.1)
+            if not ready:
+                continue
+            now = time.monotonic()
+            data = os.read(self._fd, 65536)
+            pos = 0
+            while pos < len(data):
+                _, _, _, length = struct.unpack_from('iIII', data, pos)
+                name = data[pos + 16:pos + 16 + length].rstrip(b'\0')
+                if name == self._name:
+                    self.opened = now
+                pos += 16 + length
+
+    def close(self):
+        self._done = True
+        self._thread.join()
+        os.close(self._fd)
 
 
 class ClockTimeUp(e2e.EndToEnd):
@@ -45,9 +74,7 @@ class ClockTimeUp(e2e.EndToEnd):
 
     def run_once(self, run):
         program = e2e.Program(self, minutes=1, name=f'run{run:02d}')
-        # The tracer attaches to the program already running, with a filter that stops it at no other call.
-        tracer = spawn(['strace', '-f', '-ttt', '--seccomp-bpf', '-e', 'trace=open,openat', '-o', str(program.trace),
-                        '-p', str(program.proc.pid)])
+        final = OpenWatch(program.folder / 'sonidos', 'FINAL.WAV')
         try:
             sheet, windows = self.open_sheet(program, by_keyboard=True)
             # The first row entered and left empty: no verdict cue follows the final one, which plays whole.
@@ -55,29 +82,26 @@ class ClockTimeUp(e2e.EndToEnd):
             grabber = screen_text.Grabber(self.x.display)
             rect = sheet.control(L.SHEET_CLOCK)
             deadline = time.monotonic() + 75
-            zero_seen, tick = None, None
+            zero_seen, shown = None, None
             try:
                 while time.monotonic() < deadline:
-                    text = screen_text.read_text(grabber.grab(rect))
-                    now = time.time()
-                    if text == '0:0' and zero_seen is None:
+                    shown = screen_text.read_text(grabber.grab(rect))
+                    now = time.monotonic()
+                    if shown == '0:0':
                         zero_seen = now
-                    if tick is None and text in ('0:1', '0:0'):
-                        tick = tick_time(program.trace)
-                    if zero_seen is not None or (tick is not None and now > tick + PATIENCE):
+                        break
+                    if final.opened is not None and now > final.opened + PATIENCE:
                         break
                     time.sleep(0.002)
-                shown = text
             finally:
                 grabber.close()
-            tick = tick or tick_time(program.trace)
             program.keep(self.x.shot(), 'time-up')
             self.leave(program, sheet, windows)
         finally:
-            end(tracer)
-        if tick is None:
+            final.close()
+        if final.opened is None or zero_seen is None:
             return None, shown
-        return (None if zero_seen is None else (zero_seen - tick) * 1000), shown
+        return (zero_seen - final.opened) * 1000, shown
 
     def test_time_up(self):
         delays = []
@@ -97,18 +121,11 @@ class ClockTimeUp(e2e.EndToEnd):
 
 
 def main():
-    global RUNS
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
-    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
-    parser.add_argument('--runs', type=int, default=RUNS, help='how many one-minute exams to run')
-    args = parser.parse_args()
-    RUNS = args.runs
-    artifacts = Path(os.environ.get('TMPDIR', '/tmp')) / f'tavelin-clock-time-up-{os.getpid()}'
-    e2e.ARGS = argparse.Namespace(program=args.program.resolve(), data=args.data.resolve(), artifacts=artifacts)
-    artifacts.mkdir(parents=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([ClockTimeUp('test_time_up')]))
-    sys.exit(0 if result.wasSuccessful() else 1)
+    def case(args):
+        global RUNS
+        RUNS = args.runs
+        return ClockTimeUp('test_time_up')
+    one_run.run(__doc__, 'clock-time-up', case, [('--runs', RUNS, 'how many one-minute exams to run')])
 
 
 if __name__ == '__main__':

@@ -4,7 +4,7 @@ import ctypes
 import subprocess
 from functools import lru_cache
 
-from xsession import Shot
+from xsession import Shot, from_ppm
 
 _ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
 _Z_PIXMAP = 2
@@ -117,16 +117,7 @@ def _templates(pixels):
         ppm = subprocess.run(['convert', '-background', 'white', '-fill', 'black', '-font', FONT, '-pointsize',
                               str(pixels), '-density', '72', f'label:{char}', '-depth', '8', 'ppm:-'],
                              capture_output=True, check=True, timeout=30).stdout
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while ppm[pos:pos + 1].isspace():
-                pos += 1
-            start = pos
-            while not ppm[pos:pos + 1].isspace():
-                pos += 1
-            fields.append(ppm[start:pos])
-        w, h = int(fields[1]), int(fields[2])
-        glyphs = _glyphs(_inked(Shot(w, h, ppm[pos + 1:pos + 1 + w * h * 3]), '#FFFFFF'))
+        glyphs = _glyphs(_inked(from_ppm(ppm), '#FFFFFF'))
         found[char] = _shape(glyphs[0])
     return found
 

@@ -23,8 +23,8 @@ from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XServer, wait_until  # noqa: E
 ARGS = None
 TITLE = r'^Tavelin 1\.3 - '
 BOX_TITLE = r'^Tavelin$'
-# The exam sheet has no title at all.
-SHEET_NAME = r'^$'
+# The exam sheet is found by its size, whatever its name: it should have none, which assertUntitled checks.
+SHEET_NAME = r''
 # A cue is a tone of 300 ms: actions that start cues keep this far apart so that each is heard on its own.
 CUE_SPACING = 0.6
 
@@ -539,11 +539,15 @@ class EndToEnd(unittest.TestCase):
         for minutes in (0, 547, -1):
             with self.subTest(minutes=minutes):
                 program = Program(self, minutes=minutes, name=f'test_g_{minutes}_minutes')
-                sheet, windows = self.open_sheet(program, by_keyboard=True)
-                self.assertZeroAtFirstTick(program, sheet)
-                shot = self.wait_for_rows(program, sheet, [L.PINK] * 3, 'marked')
-                self.assertRevealed(shot, sheet, revealed={1, 2, 3})
-                self.leave(program, sheet, windows)
+                try:
+                    sheet, windows = self.open_sheet(program, by_keyboard=True)
+                    self.assertZeroAtFirstTick(program, sheet)
+                    shot = self.wait_for_rows(program, sheet, [L.PINK] * 3, 'marked')
+                    self.assertRevealed(shot, sheet, revealed={1, 2, 3})
+                    self.leave(program, sheet, windows)
+                finally:
+                    # The next start must not find this one's windows.
+                    program.stop()
                 heard = program.cues()
                 # The final cue starts, and the check of the template row (no row was entered) cuts it short
                 # with its verdict, often before any of the final cue reaches the speaker.

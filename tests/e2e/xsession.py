@@ -76,6 +76,21 @@ class Shot:
             f.write(chunk(b'IEND', b''))
 
 
+def from_ppm(data):
+    """A Shot of an 8-bit binary PPM picture."""
+    # P6 header: magic, width, height, maximum value, each followed by one blank.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    width, height = int(fields[1]), int(fields[2])
+    return Shot(width, height, data[pos + 1:pos + 1 + width * height * 3])
+
+
 class XServer:
     """Xvfb on the first free display, without a window manager, so windows have no frames."""
 
@@ -147,14 +162,4 @@ class XServer:
     def shot(self):
         data = subprocess.run(['import', '-window', 'root', '-depth', '8', 'ppm:-'], env={**os.environ, **self.env},
                               capture_output=True, check=True, timeout=30).stdout
-        # P6 header: magic, width, height, maximum value, each followed by one blank.
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            start = pos
-            while not data[pos:pos + 1].isspace():
-                pos += 1
-            fields.append(data[start:pos])
-        width, height = int(fields[1]), int(fields[2])
-        return Shot(width, height, data[pos + 1:pos + 1 + width * height * 3])
+        return from_ppm(data)
