@@ -9,6 +9,19 @@ bool breaksLine(QChar ch)
     return ch.category() == QChar::Other_Control || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
 }
 
+// A half of a surrogate pair without its other half is no character: it could not be written.
+QString wholeCharacters(const QString &text)
+{
+    QString whole = text;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i].isHighSurrogate() && i + 1 < whole.size() && whole[i + 1].isLowSurrogate())
+            ++i;
+        else if (whole[i].isSurrogate())
+            whole[i] = QChar::ReplacementCharacter;
+    }
+    return whole;
+}
+
 } // namespace
 
 QString oneLine(const QString &text)
@@ -16,7 +29,7 @@ QString oneLine(const QString &text)
     QString line;
     line.reserve(text.size());
     bool pendingBlank = false;
-    for (const QChar ch : text) {
+    for (const QChar ch : wholeCharacters(text)) {
         if (breaksLine(ch)) {
             pendingBlank = true;
             continue;

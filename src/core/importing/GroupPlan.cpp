@@ -70,7 +70,9 @@ GroupPlan planGroup(const std::vector<ReadSource> &sources)
     GroupPlan plan;
     const std::vector<MergedQuestion> questions = mergedQuestions(sources);
     for (const MergedQuestion &merged : questions) {
-        const SourceQuestion &question = merged.question;
+        SourceQuestion question = merged.question;
+        QStringList left;
+        question.answers = writableAnswers(question.answers, &left);
         PlannedFile file;
         file.name = fileNameFor(plan.files.size(), questions.size());
         file.source = merged.source;
@@ -82,6 +84,10 @@ GroupPlan planGroup(const std::vector<ReadSource> &sources)
             file.notes.append(QStringLiteral("la misma pregunta vuelve en la(s) línea(s) %1: sus respuestas se "
                                              "juntan aquí.")
                                   .arg(lineList(merged.mergedLines)));
+        for (const QString &answer : left)
+            file.notes.append(QStringLiteral("se deja fuera la respuesta «%1»: acaba en «\\» y se juntaría con la "
+                                             "siguiente.")
+                                  .arg(answer));
         if (question.answers.size() > 1) {
             plan.needsSeveralAnswers = true;
             file.notes.append(QStringLiteral("tiene %1 respuestas buenas, escritas «%2»: el programa solo las "

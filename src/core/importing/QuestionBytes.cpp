@@ -34,6 +34,25 @@ QString answerLine(const QStringList &answers)
     return escaped.join(u'|');
 }
 
+QStringList writableAnswers(const QStringList &answers, QStringList *left)
+{
+    if (answers.size() < 2)
+        return answers;
+    QStringList writable;
+    std::optional<QString> last;
+    for (const QString &answer : answers) {
+        if (!answer.endsWith(u'\\'))
+            writable.append(answer);
+        else if (!last)
+            last = answer;
+        else if (left)
+            left->append(answer);
+    }
+    if (last)
+        writable.append(*last);
+    return writable;
+}
+
 std::optional<QByteArray> encodeAnsi(QStringView text)
 {
     QByteArray bytes;

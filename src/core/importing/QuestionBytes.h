@@ -21,6 +21,10 @@ struct QuestionLines
 // teacher's switch "varias respuestas" reads them. One answer is written as it is.
 QString answerLine(const QStringList &answers);
 
+// The answers that line can hold, in the order written: an answer ending in a backslash
+// would swallow the bar after it, so one such goes last and any other is `left`.
+QStringList writableAnswers(const QStringList &answers, QStringList *left = nullptr);
+
 // The text in Windows-1252 as the program decodes it back, or nothing when a character
 // has no byte there.
 std::optional<QByteArray> encodeAnsi(QStringView text);
