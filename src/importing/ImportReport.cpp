@@ -110,11 +110,6 @@ QStringList groupsNeedingSwitch(const std::vector<GroupReport> &groups)
 
 } // namespace
 
-QString severalAnswersSwitch(const QStringList &groups)
-{
-    return QStringLiteral("varias respuestas: %1").arg(groups.join(QStringLiteral(", ")));
-}
-
 QString textReport(const std::vector<SourceReport> &sources, const std::vector<GroupReport> &groups)
 {
     QString text;
@@ -124,9 +119,7 @@ QString textReport(const std::vector<SourceReport> &sources, const std::vector<G
         text += groupSummary(group);
     const QStringList needing = groupsNeedingSwitch(groups);
     if (!needing.isEmpty())
-        text += QStringLiteral("Para que valga cualquiera de las respuestas separadas por «|», añada a "
-                               "configuracion/correccion.txt la línea «%1».\n")
-                    .arg(severalAnswersSwitch(needing));
+        text += severalAnswersAdvice(needing) + u'\n';
     return text;
 }
 

@@ -26,7 +26,4 @@ struct GroupReport
 QString textReport(const std::vector<SourceReport> &sources, const std::vector<GroupReport> &groups);
 QByteArray jsonReport(const std::vector<SourceReport> &sources, const std::vector<GroupReport> &groups);
 
-// The line a teacher adds to configuracion/correccion.txt for the keys with several answers.
-QString severalAnswersSwitch(const QStringList &groups);
-
 } // namespace importing

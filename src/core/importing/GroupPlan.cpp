@@ -119,6 +119,18 @@ QString suggestedGroupName(const ReadSource &source)
     return fromFile.trimmed();
 }
 
+QString severalAnswersSwitch(const QStringList &groups)
+{
+    return QStringLiteral("varias respuestas: %1").arg(groups.join(QStringLiteral(", ")));
+}
+
+QString severalAnswersAdvice(const QStringList &groups)
+{
+    return QStringLiteral("Para que valga cualquiera de las respuestas separadas por «|», añada a "
+                          "configuracion/correccion.txt la línea «%1».")
+        .arg(severalAnswersSwitch(groups));
+}
+
 QString groupNameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())

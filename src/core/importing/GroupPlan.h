@@ -42,6 +42,11 @@ GroupPlan planGroup(const std::vector<ReadSource> &sources);
 // The group name a source suggests: its own ($CATEGORY, a title) or else its file's name.
 QString suggestedGroupName(const ReadSource &source);
 
+// The line a teacher adds to configuracion/correccion.txt for the keys with several answers.
+QString severalAnswersSwitch(const QStringList &groups);
+// The advice to add it, in a sentence.
+QString severalAnswersAdvice(const QStringList &groups);
+
 // Why a name cannot be a group folder's name, or nothing when it can.
 QString groupNameProblem(const QString &name);
 
