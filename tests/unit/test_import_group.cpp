@@ -2,6 +2,7 @@
 // line, and the checker's word on what it wrote.
 #include "ProgramFolder.h"
 #include "core/exam/QuestionFile.h"
+#include "core/importing/GiftReader.h"
 #include "core/importing/GroupWriter.h"
 #include "core/importing/SpreadsheetReader.h"
 #include "core/platform/Files.h"
@@ -184,6 +185,17 @@ private Q_SLOTS:
         QCOMPARE(plan.files[6].lines.note, QStringLiteral("tabla.csv, línea 7"));
         QVERIFY(plan.needsSeveralAnswers);
         QVERIFY(plan.files[6].notes.join(u' ').contains(QStringLiteral("línea(s) 121")));
+    }
+
+    // A backslash before the bar would make it part of the answer: such an answer goes last,
+    // and a second one is left out and told.
+    void anAnswerEndingInABackslash()
+    {
+        const importing::GroupPlan plan = importing::planGroup(
+            {{QStringLiteral("b.gift"), importing::readGift(QStringLiteral("¿Barra?{=a\\\\ =b =c\\\\}\n"))}});
+        QCOMPARE(plan.files.size(), std::size_t(1));
+        QCOMPARE(plan.files[0].lines.key, QStringLiteral("b|a\\"));
+        QVERIFY(plan.files[0].notes.join(u' ').contains(QStringLiteral("se deja fuera la respuesta «c\\»")));
     }
 
     void groupNames_data()
