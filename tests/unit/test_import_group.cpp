@@ -298,6 +298,36 @@ private Q_SLOTS:
         QCOMPARE(tree(folder.path()), before);
     }
 
+    // On a file system without the one-step renames (a memory stick), plain renames give the same group.
+    void plainRenamesWhereOneStepOnesAreRefused()
+    {
+        class PlainRenames : public importing::SystemFolderWriting
+        {
+        public:
+            QString moveToFreeName(const QByteArray &from, const QByteArray &to) override
+            {
+                return moveInPlainRename(from, to);
+            }
+            QString exchange(const QByteArray &a, const QByteArray &b) override { return exchangeInPlainRenames(a, b); }
+        };
+        ProgramFolder folder;
+        folder.writeStandardData();
+        PlainRenames plain;
+        importing::WriteOutcome outcome = importing::writeGroup(folder.path(), QStringLiteral("Nuevo"),
+                                                                planOf(QStringLiteral("a,1\n")), false, plain);
+        QCOMPARE(int(outcome.result), int(importing::WriteOutcome::Written));
+        outcome = importing::writeGroup(folder.path(), QStringLiteral("Grupo"), planOf(QStringLiteral("b,2\nc,3\n")),
+                                        true, plain);
+        QCOMPARE(int(outcome.result), int(importing::WriteOutcome::Written));
+        QCOMPARE(tree(folder.path() + "/Preguntas").keys(),
+                 (QStringList{QStringLiteral("Grupo/"), QStringLiteral("Grupo/01.txt"), QStringLiteral("Grupo/02.txt"),
+                              QStringLiteral("Nuevo/"), QStringLiteral("Nuevo/01.txt")}));
+        QCOMPARE(importing::SystemFolderWriting::moveInPlainRename(folder.path() + "/Preguntas/Nuevo",
+                                                                   folder.path() + "/Preguntas/Grupo")
+                     .isEmpty(),
+                 false);
+    }
+
     void aMissingQuestionsFolderIsMade()
     {
         ProgramFolder folder;

@@ -146,6 +146,9 @@ private Q_SLOTS:
         QTest::newRow("a question starting with a heading's word is no heading")
             << q("Pregunta de examen: ¿2 + 2?,Respuesta: 4\n")
             << QStringList{q(" | Pregunta de examen: ¿2 + 2? | Respuesta: 4")} << QStringList{};
+        QTest::newRow("a separator named on the first line")
+            << q("sep=,\r\nPregunta,Respuesta,Respuesta 2\r\nuno;dos,one,1\r\n")
+            << QStringList{q(" | uno;dos | one / 1")} << QStringList{};
         QTest::newRow("a bar in an answer stays")
             << q("¿Símbolo de la barra?,|\n") << QStringList{q(" | ¿Símbolo de la barra? | |")} << QStringList{};
     }
@@ -283,6 +286,7 @@ private Q_SLOTS:
         QFETCH(QStringList, notTaken);
         const importing::SourceRead read = importing::readKvtml(text.toUtf8(), {from, to});
         QCOMPARE(read.failure, QString());
+        QCOMPARE(read.encoding, QStringLiteral("UTF-8"));
         QCOMPARE(shownQuestions(read), questions);
         QCOMPARE(shortened(shownNotTaken(read)), shortened(notTaken));
     }

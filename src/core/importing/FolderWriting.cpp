@@ -1,5 +1,8 @@
 #include "core/importing/FolderWriting.h"
 
+#include "core/platform/FileReplacing.h"
+#include "core/platform/Files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +22,13 @@ QString systemError()
 QString failedUnless(bool done)
 {
     return done ? QString() : systemError();
+}
+
+// File systems without the one-step renames (a memory stick's, some network ones) refuse
+// them as unknown; there the same result is had in plain renames, a moment apart.
+bool renamesUnsupported()
+{
+    return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
 }
 
 } // namespace
@@ -70,12 +80,48 @@ QString SystemFolderWriting::flush(const QByteArray &folder)
 
 QString SystemFolderWriting::moveToFreeName(const QByteArray &from, const QByteArray &to)
 {
-    return failedUnless(::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (!renamesUnsupported())
+        return systemError();
+    return moveInPlainRename(from, to);
+}
+
+QString SystemFolderWriting::moveInPlainRename(const QByteArray &from, const QByteArray &to)
+{
+    struct stat info = {};
+    if (::lstat(to.constData(), &info) == 0) {
+        errno = EEXIST;
+        return systemError();
+    }
+    return failedUnless(::rename(from.constData(), to.constData()) == 0);
 }
 
 QString SystemFolderWriting::exchange(const QByteArray &a, const QByteArray &b)
 {
-    return failedUnless(::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+        return {};
+    if (!renamesUnsupported())
+        return systemError();
+    return exchangeInPlainRenames(a, b);
+}
+
+QString SystemFolderWriting::exchangeInPlainRenames(const QByteArray &a, const QByteArray &b)
+{
+    QByteArray aside = platform::folderOf(b) + "/." + platform::rawLastComponent(b) + ".antiguo-XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0)
+        return systemError();
+    ::close(fd);
+    ::unlink(aside.constData());
+    if (::rename(b.constData(), aside.constData()) != 0)
+        return systemError();
+    if (::rename(a.constData(), b.constData()) != 0) {
+        QString why = systemError();
+        ::rename(aside.constData(), b.constData());
+        return why;
+    }
+    return failedUnless(::rename(aside.constData(), a.constData()) == 0);
 }
 
 void SystemFolderWriting::removeTree(const QByteArray &path)

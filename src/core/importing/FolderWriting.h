@@ -36,6 +36,11 @@ public:
     QString moveToFreeName(const QByteArray &from, const QByteArray &to) override;
     QString exchange(const QByteArray &a, const QByteArray &b) override;
     void removeTree(const QByteArray &path) override;
+
+    // Where the file system refuses the one-step renames: the same ends in plain renames,
+    // with a moment in which another program could see the old group aside or no group.
+    static QString moveInPlainRename(const QByteArray &from, const QByteArray &to);
+    static QString exchangeInPlainRenames(const QByteArray &a, const QByteArray &b);
 };
 
 } // namespace importing

@@ -54,6 +54,8 @@ public:
         QStringList path;
         while (!xml.atEnd()) {
             const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartDocument && !xml.documentEncoding().isEmpty())
+                encoding = xml.documentEncoding().toString().toUpper();
             if (token == QXmlStreamReader::StartElement) {
                 const QString name = xml.name().toString();
                 const QString parent = path.isEmpty() ? QString() : path.back();
@@ -79,6 +81,8 @@ public:
     }
 
     QString title;
+    // As the XML declaration names it; XML without one is UTF-8.
+    QString encoding = QStringLiteral("UTF-8");
     std::vector<Identifier> identifiers;
     // A deque, so that the entry being read stays where it is while others are added.
     std::deque<Entry> entries;
@@ -230,9 +234,10 @@ SourceRead readKvtml(QByteArrayView bytes, const KvtmlLanguages &languages)
 {
     SourceRead read;
     read.format = QStringLiteral("KVTML");
-    read.encoding = QStringLiteral("la de su cabecera XML");
     KvtmlDocument document;
-    if (!document.parse(bytes, read.failure))
+    const bool parsed = document.parse(bytes, read.failure);
+    read.encoding = document.encoding;
+    if (!parsed)
         return read;
     read.suggestedGroup = oneLine(document.title);
     const std::optional<Choice> choice = chooseLanguages(document, languages, read.failure);

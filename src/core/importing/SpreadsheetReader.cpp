@@ -230,14 +230,27 @@ bool isBlank(const Row &row)
     return true;
 }
 
+// The first line a spreadsheet writes to name its separator ("sep=;"), if there is one.
+std::optional<QChar> declaredSeparator(const QString &text)
+{
+    static const QRegularExpression declaration(QStringLiteral("^sep=(.)(\\r\\n|\\r|\\n)"));
+    const QRegularExpressionMatch match = declaration.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).front();
+}
+
 } // namespace
 
 SourceRead readSpreadsheet(const QString &text)
 {
     SourceRead read;
     read.format = QStringLiteral("hoja de cálculo");
-    const QChar separator = separatorOf(text);
-    const Table table = TableParser(text, separator).parse();
+    const std::optional<QChar> declared = declaredSeparator(text);
+    // The declaration is a line of its own: blank it out, so that the rows keep their numbers.
+    const QString rows = declared ? QString(text).replace(0, 5, QStringLiteral("     ")) : text;
+    const QChar separator = declared.value_or(separatorOf(rows));
+    const Table table = TableParser(rows, separator).parse();
     for (const int line : table.unclosedQuotes)
         read.notes.push_back({line,
                               QStringLiteral("unas comillas abiertas aquí no se cierran: la celda se toma "
