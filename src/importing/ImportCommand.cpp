@@ -57,7 +57,7 @@ std::variant<Options, ImportOutput> parse(const QList<QByteArray> &arguments)
             return fail(QStringLiteral("no conozco la opción %1.").arg(platform::displayName(argument)));
         if (i + 1 >= arguments.size())
             return fail(QStringLiteral("a la opción %1 le falta su valor.").arg(QString::fromUtf8(argument)));
-        const QByteArray value = arguments[++i];
+        const QByteArray &value = arguments[++i];
         if (argument == "--grupo")
             options.group = platform::displayName(value);
         else if (argument == "--carpeta")
@@ -174,6 +174,7 @@ ImportOutput runImport(const QList<QByteArray> &arguments, const QByteArray &bes
     std::vector<GroupReport> groups;
     if (options.group) {
         std::vector<ReadSource> all;
+        all.reserve(sources.size());
         for (const SourceReport &source : sources)
             all.push_back(source.source);
         groups.push_back(writeOne(options, programFolder, *options.group, all, folders));

@@ -109,7 +109,7 @@ GroupPlan planGroup(const std::vector<ReadSource> &sources)
 
 QString suggestedGroupName(const ReadSource &source)
 {
-    const QString own = oneLine(source.read.suggestedGroup);
+    QString own = oneLine(source.read.suggestedGroup);
     if (groupNameProblem(own).isEmpty())
         return own;
     QString fromFile = oneLine(baseName(source.fileName));

@@ -222,7 +222,7 @@ std::optional<Choice> chooseLanguages(const KvtmlDocument &document, const Kvtml
     choice.from = pick(languages.from, 0);
     if (!choice.from)
         return std::nullopt;
-    choice.to = pick(languages.to, choice.from == &ids[0] ? 1 : 0);
+    choice.to = pick(languages.to, choice.from == ids.data() ? 1 : 0);
     if (!choice.to)
         return std::nullopt;
     return choice;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -161,10 +162,7 @@ Role roleOfHeading(const QString &cell)
         return Role::None;
     const QString word = match.captured(1);
     const auto any = [&](std::initializer_list<const char *> words) {
-        for (const char *w : words)
-            if (word == QLatin1String(w))
-                return true;
-        return false;
+        return std::ranges::any_of(words, [&](const char *w) { return word == QLatin1String(w); });
     };
     if (any({"pregunta", "question", "enunciado"}))
         return Role::Question;
@@ -224,10 +222,7 @@ QString cellAt(const Row &row, qsizetype column)
 
 bool isBlank(const Row &row)
 {
-    for (const QString &cell : row.cells)
-        if (!oneLine(cell).isEmpty())
-            return false;
-    return true;
+    return std::ranges::all_of(row.cells, [](const QString &cell) { return oneLine(cell).isEmpty(); });
 }
 
 // The first line a spreadsheet writes to name its separator ("sep=;"), if there is one.
