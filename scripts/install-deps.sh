@@ -17,6 +17,8 @@ packages=(
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
     # style (scripts/check-style.sh): the C++ and the Python of the tests and tools
     clang-format clang-tidy flake8
+    # test: real vocabulary lessons for the importer
+    kdeedu-kvtml-data
 )
 
 missing=()
