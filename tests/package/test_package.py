@@ -190,6 +190,8 @@ class Packages(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = Path(tempfile.mkdtemp(prefix='tavelin-package-'))
+        # Reachable by the ordinary users the suite becomes.
+        cls.work.chmod(0o755)
         out = cls.work / 'out'
         run('cpack', '--config', ARGS.cpack_config, '-B', out)
         architecture = run('dpkg', '--print-architecture').decode().strip()
@@ -430,9 +432,10 @@ class Packages(unittest.TestCase):
             return None
         return wait_until('the group list in the accessibility tree', listed, timeout=20, interval=0.5)
 
-    def check(self, root, *args):
-        result = subprocess.run(root.mounted([root.path / 'usr/bin/tavelin-check', *args]), capture_output=True,
-                                text=True, env={**os.environ, 'LC_ALL': 'C.UTF-8'})
+    def check(self, root, *args, prefix=()):
+        """tavelin-check as installed in root, started by way of prefix (another user, say)."""
+        result = subprocess.run(root.mounted([*prefix, root.path / 'usr/bin/tavelin-check', *args]),
+                                capture_output=True, text=True, env={**os.environ, 'LC_ALL': 'C.UTF-8'})
         return result.returncode, result.stdout + result.stderr
 
     def test_upgrades_keep_a_teachers_work_and_purge_leaves_it(self):
@@ -496,6 +499,30 @@ class Packages(unittest.TestCase):
         self.assertFalse((root.path / 'etc/tavelin').exists())
         kept = sorted(os.fsdecode(p) for p in files_under(root.banks))
         self.assertEqual(kept, ['Preguntas/Capitales/03.txt', 'Preguntas/Historia/01.txt', 'configuracion/tiempo.txt'])
+
+    def test_a_teacher_of_the_group_edits_and_mends_and_anyone_else_is_told_how(self):
+        root = self.new_root('teachers')
+        root.dpkg('-i', self.deb)
+        saved_as_utf8 = root.groups / 'Capitales/31.txt'
+        saved_as_utf8.write_bytes('Pregunta 31\r\nHistoria\r\n¿Qué ciudad fue la capital antes que Madrid?\r\n'
+                                  'Valladolid\r\n'.encode())
+        nobody = ['setpriv', '--reuid=65534', '--regid=65534', '--clear-groups']
+        teacher = ['setpriv', '--reuid=65534', '--regid=65534', f'--groups={root.group_id()}']
+
+        code, said = self.check(root, '--arreglar', prefix=nobody)
+        self.assertEqual(code, 1, said)
+        self.assertIn('No se pudo arreglar Preguntas/Capitales/31.txt (pasado de UTF-8 a Windows-1252): no tiene '
+                      'permiso para escribir en su carpeta: pida que le añadan al grupo «tavelin» (y vuelva a entrar '
+                      'en la sesión) o ejecute «sudo tavelin-check --arreglar».', said)
+        self.assertNotRegex(said, 'Permission denied|Permiso denegado')
+
+        code, said = self.check(root, '--arreglar', prefix=teacher)
+        self.assertEqual((code, said.splitlines()[-1]), (0, 'Todo en orden: no hay nada que corregir.'), said)
+        self.assertIn('Qué ciudad'.encode('cp1252'), saved_as_utf8.read_bytes())
+        # What a teacher writes stays the group's, for the next teacher to change.
+        subprocess.run(root.mounted([*teacher, 'sh', '-c', 'umask 002 && echo x > /var/lib/tavelin/Preguntas/nueva']),
+                       check=True)
+        self.assertEqual(os.stat(root.groups / 'nueva').st_gid, root.group_id())
 
     def test_upgrade_from_the_package_that_kept_the_banks_as_conffiles(self):
         root = self.new_root('from-conffiles')
