@@ -3,6 +3,7 @@
 #include "core/platform/Files.h"
 #include "core/platform/FolderEntries.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,6 +30,21 @@ std::vector<OddEntry> oddEntries(const QByteArray &folder)
     }
     std::sort(odd.begin(), odd.end(), [](const OddEntry &a, const OddEntry &b) { return a.path < b.path; });
     return odd;
+}
+
+std::optional<SideFile> sideFileKind(const QString &name)
+{
+    if (name.endsWith(QLatin1Char('~')) || name.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive))
+        return SideFile{QStringLiteral("editor-backup"),
+                        QStringLiteral("es una copia de seguridad que deja un editor de textos, y el programa la "
+                                       "preguntaría como una pregunta más: bórrela.")};
+    static const QRegularExpression packageCopy(QStringLiteral("\\.(dpkg|ucf)-[a-z]+$"));
+    if (packageCopy.match(name).hasMatch())
+        return SideFile{QStringLiteral("package-copy"),
+                        QStringLiteral("es una copia que dejó el gestor de paquetes al actualizar, y el programa la "
+                                       "preguntaría como una pregunta más: compárela con la pregunta original, "
+                                       "quédese con la buena y borre la otra.")};
+    return std::nullopt;
 }
 
 QString relativeName(const QByteArray &programFolder, const QByteArray &path)

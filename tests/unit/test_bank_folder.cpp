@@ -41,8 +41,10 @@ private Q_SLOTS:
         QTest::addRow("the last line wins") << QByteArray("bancos=/a\nbancos=/b\n") << QByteArray("/b");
         QTest::addRow("an empty value takes it back") << QByteArray("bancos=/a\nbancos=\n") << QByteArray();
         QTest::addRow("other settings") << QByteArray("otro=/a\nbancosx=/b\n") << QByteArray();
-        QTest::addRow("a name that is not UTF-8")
-            << QByteArray("bancos=/srv/Geograf\xED" "a\n") << QByteArray("/srv/Geograf\xED" "a");
+        QTest::addRow("a name that is not UTF-8") << QByteArray("bancos=/srv/Geograf\xED"
+                                                                "a\n")
+                                                  << QByteArray("/srv/Geograf\xED"
+                                                                "a");
     }
 
     void setting()
@@ -67,8 +69,8 @@ private Q_SLOTS:
             if (bySettingsFile)
                 program.writeBytes(QString::fromLatin1(platform::bankSettingFile),
                                    "# Los bancos del centro\r\nbancos=" + banks.path() + "/\r\n");
-            const platform::Files files = bySettingsFile ? platform::Files(program.path())
-                                                         : platform::Files(program.path(), banks.path());
+            const platform::Files files
+                = bySettingsFile ? platform::Files(program.path()) : platform::Files(program.path(), banks.path());
             QCOMPARE(files.bankFolder(), banks.path());
             QCOMPARE(groupNames(files), QStringList({QStringLiteral("Grupo"), QStringLiteral("Historia")}));
             QCOMPARE(setup::readConfigList(files.resolve(u"\\CONFIGURACION\\tiempo.txt")),
