@@ -394,7 +394,14 @@ class Packages(unittest.TestCase):
     def assertBanksHandedToTeachers(self, root):
         gid = root.group_id()
         self.assertIsNotNone(gid, 'no teachers\' group')
-        for folder, folders, names in os.walk(root.banks):
+        # The bank folder itself, and the list of samples in it, stay root's.
+        info = os.stat(root.banks)
+        self.assertEqual((info.st_uid, info.st_gid, stat.S_IMODE(info.st_mode)), (0, 0, 0o755))
+        for name in os.listdir(root.banks):
+            if os.path.isfile(root.banks / name):
+                self.assertEqual((os.stat(root.banks / name).st_gid, stat.S_IMODE(os.stat(root.banks / name).st_mode)),
+                                 (0, 0o644), name)
+        for folder, folders, names in (w for d in root.banks.iterdir() if d.is_dir() for w in os.walk(d)):
             info = os.stat(folder)
             self.assertEqual((info.st_gid, stat.S_IMODE(info.st_mode)), (gid, 0o2775), folder)
             for name in names:
