@@ -44,7 +44,7 @@ platform::Files folderToCheck(const std::optional<QByteArray> &named, const QByt
 {
     if (!named)
         return platform::Files(besideProgram);
-    const platform::Files asProgram(*named);
+    platform::Files asProgram(*named);
     const bool hasMedia = platform::Files::isFolder(asProgram.resolve(u"\\sonidos"))
         || platform::Files::isFolder(asProgram.resolve(u"\\gifs"));
     if (hasMedia)
