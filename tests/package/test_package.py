@@ -383,7 +383,7 @@ class Packages(unittest.TestCase):
             self.assertRegex(symbols, r'__\w+_chk\b(?<!__stack_chk)', f'{command} calls no checked function')
 
     def test_lintian_finds_no_error_warning_or_hardening_gap(self):
-        result = subprocess.run(['lintian', '--fail-on', 'error,warning', '--display-info', '--no-tag-display-limit',
+        result = subprocess.run(['lintian', '--fail-on', 'error,warning', '--display-info', '--tag-display-limit', '0',
                                  str(self.deb)], capture_output=True, text=True, timeout=300)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertNotRegex(result.stdout, re.compile('^[EW]: ', re.M))
@@ -566,27 +566,45 @@ class Packages(unittest.TestCase):
         self.assertEqual((root.banks / 'configuracion/tiempo.txt').read_bytes(), edited_list)
         self.assertEqual((root.groups / 'Historia/01.txt').read_bytes(), HISTORIA)
 
+    def with_read_only(self, root, share, mount_point, steps):
+        """Runs the dpkg steps one after the other with share mounted read-only on mount_point, as a school's network
+        share would be; each must succeed, without a question, and without writing to the share."""
+        before = snapshot(share)
+        script = ('mount --bind "$0" "$1" && mount -o remount,bind,ro "$1" && ! touch "$1/probe" 2>/dev/null'
+                  + ''.join(f' && {" ".join(map(shlex_quote, root.dpkg_command(*step)))}' for step in steps))
+        result = subprocess.run(['unshare', '--mount', '--propagation', 'private', 'sh', '-c', script, str(share),
+                                 str(mount_point)], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=300, env={**os.environ, 'DEBIAN_FRONTEND': 'noninteractive'})
+        said = result.stdout + result.stderr
+        self.assertEqual(result.returncode, 0, said)
+        self.assertNotRegex(said, 'Read-only|Configuration file')
+        self.assertEqual(snapshot(share), before)
+        return said
+
+    def school_share(self, folder):
+        (folder / 'configuracion').mkdir(parents=True)
+        (folder / 'configuracion/tiempo.txt').write_bytes(b'15\r\n')
+        (folder / 'configuracion/preguntas.txt').write_bytes(b'1\r\n')
+        (folder / 'Preguntas/Historia').mkdir(parents=True)
+        (folder / 'Preguntas/Historia/01.txt').write_bytes(HISTORIA)
+        return folder
+
     def test_a_read_only_bank_folder_is_never_written(self):
         root = self.new_root('read-only')
         # A school's share, mounted read-only where the banks go before the package is ever installed.
-        share = root.banks
-        (share / 'configuracion').mkdir(parents=True)
-        (share / 'configuracion/tiempo.txt').write_bytes(b'15\r\n')
-        (share / 'configuracion/preguntas.txt').write_bytes(b'1\r\n')
-        (share / 'Preguntas/Historia').mkdir(parents=True)
-        (share / 'Preguntas/Historia/01.txt').write_bytes(HISTORIA)
-        before = snapshot(share)
-        steps = [root.dpkg_command('-i', self.deb), root.dpkg_command('-i', self.later),
-                 root.dpkg_command('-i', self.later), root.dpkg_command('-r', 'tavelin'),
-                 root.dpkg_command('-i', self.later), root.dpkg_command('-P', 'tavelin')]
-        script = ('mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && ! touch "$0/probe" 2>/dev/null'
-                  + ''.join(f' && {" ".join(map(shlex_quote, step))}' for step in steps))
-        result = subprocess.run(['unshare', '--mount', '--propagation', 'private', 'sh', '-c', script, str(share)],
-                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300,
-                                env={**os.environ, 'DEBIAN_FRONTEND': 'noninteractive'})
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        self.assertEqual(snapshot(share), before)
-        self.assertNotIn('Read-only', result.stdout + result.stderr)
+        share = self.school_share(root.banks)
+        self.with_read_only(root, share, share, [('-i', self.deb), ('-i', self.later), ('-i', self.later),
+                                                 ('-r', 'tavelin'), ('-i', self.later), ('-P', 'tavelin')])
+
+    def test_upgrade_from_1_3_with_a_read_only_share_on_its_groups(self):
+        root = self.new_root('read-only-1.3')
+        root.dpkg('-i', self.old)
+        share = self.school_share(self.work / 'share-1.3') / 'Preguntas'
+        said = self.with_read_only(root, share, root.path / 'etc/tavelin/Preguntas',
+                                   [('-i', self.later), ('-i', self.later), ('-r', 'tavelin'), ('-P', 'tavelin')])
+        # The share stays where it was mounted, and the bank folder leads to it.
+        self.assertEqual(os.readlink(root.groups), '/etc/tavelin/Preguntas')
+        self.assertIn(f'Conviene montarla en /{BANKS}/Preguntas', said)
 
     # The unpacked program starts
 
