@@ -176,8 +176,9 @@ class Root:
                 return int(gid)
         return None
 
-    def mounted(self, command, **options):
-        """Runs command with the root's /var/lib where the system's is, in a mount namespace of its own."""
+    def mounted(self, command):
+        """The command line that runs command with the root's /var/lib where the system's is, in a mount namespace
+        of its own."""
         script = 'mount --bind "$0/var/lib" /var/lib && exec "$@"'
         return ['unshare', '--mount', '--propagation', 'private', 'sh', '-c', script, str(self.path), *command]
 
