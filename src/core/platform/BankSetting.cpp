@@ -18,7 +18,7 @@ std::optional<QByteArray> bankFolderSetting(const QByteArray &settings, const QB
         if (value.isEmpty())
             folder.reset();
         else
-            folder = value.startsWith('/') ? value : programFolder + '/' + value;
+            folder = value.startsWith('/') ? value : QByteArray(programFolder + '/' + value);
     }
     return folder;
 }
