@@ -26,3 +26,19 @@ target_compile_definitions(tavelin_options INTERFACE
     QT_USE_QSTRINGBUILDER
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS)
+
+# The programs handed out carry Debian's usual hardening: checked string and memory functions,
+# stack protection, a position-independent executable, and relocations made read-only once bound
+# at start. Their own code takes it with the options above; the sanitizer and fuzz builds, never
+# handed out, keep their own instrumentation alone.
+if(NOT TAVELIN_SANITIZE AND NOT TAVELIN_FUZZ)
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+    # The checked functions need the optimiser, which a Debug build leaves off.
+    set(optimised "$<NOT:$<CONFIG:Debug>>")
+    target_compile_options(tavelin_options INTERFACE
+        $<${optimised}:-U_FORTIFY_SOURCE> $<${optimised}:-D_FORTIFY_SOURCE=2>
+        -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+    target_link_options(tavelin_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()

@@ -1,7 +1,7 @@
-# What each package holds: the Debian package keeps the school's files under /etc, the portable
-# archive is the program folder alone.
+# What each package holds: the Debian package the samples and the links to the bank folder, the
+# portable archive the program folder alone, in a folder named after its version.
 if(CPACK_GENERATOR STREQUAL "DEB")
-    set(CPACK_COMPONENTS_ALL program school-etc)
+    set(CPACK_COMPONENTS_ALL program debian)
 elseif(CPACK_GENERATOR STREQUAL "TGZ")
     set(CPACK_COMPONENTS_ALL portable)
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

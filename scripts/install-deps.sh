@@ -9,8 +9,9 @@ packages=(
     fonts-liberation qt6-translations-l10n libqt6multimedia6 qt6-qpa-plugins
     # test: a sound server to record the cues, a real X server to drive the windows
     pulseaudio pulseaudio-utils sox xvfb xdotool x11-utils imagemagick python3
-    # package: library dependencies of the .deb, and the checkers of the package, its menu entry and metainfo
-    dpkg-dev lintian desktop-file-utils appstream
+    # package: library dependencies of the .deb, and the checkers of the package, its menu entry and metainfo;
+    # the manuals rendered, and the teachers' group made in throw-away roots
+    dpkg-dev lintian desktop-file-utils appstream man-db passwd
     # test: a log of the files the program opens, to see what it reads at start-up
     strace
     # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it

@@ -68,6 +68,12 @@ constexpr std::array kindTexts{
     KindText{EmptyGroup, u"empty-group",
              u"el grupo no tiene ningún archivo de pregunta: un examen de este grupo saldría sin filas. Añada "
              u"preguntas o borre la carpeta."},
+    KindText{EditorBackup, u"editor-backup",
+             u"es una copia de seguridad que deja un editor de textos, y el programa la preguntaría como una "
+             u"pregunta más: bórrela."},
+    KindText{PackageCopy, u"package-copy",
+             u"es una copia que dejó el gestor de paquetes al actualizar, y el programa la preguntaría como una "
+             u"pregunta más: compárela con la pregunta original, quédese con la buena y borre la otra."},
 
     KindText{QuestionFileEmpty, u"too-few-lines",
              u"está vacío: hacen falta cuatro líneas (una nota, el rótulo, la pregunta y la respuesta). La fila "

@@ -28,6 +28,8 @@ enum class FindingKind {
     GroupNamesAlike,
     NotAFile,
     EmptyGroup,
+    EditorBackup,
+    PackageCopy,
     // One question file.
     QuestionFileEmpty,
     TooFewLines,

@@ -7,6 +7,9 @@
 
 #include <QStringList>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace check {
 namespace {
 
@@ -19,6 +22,19 @@ QByteArray originalPath(const QByteArray &path)
     for (int n = 2; platform::entryExists(candidate); ++n)
         candidate = base + QByteArray::number(n);
     return candidate;
+}
+
+// A file is mended by writing beside it, so its folder must take new files. When it will not,
+// the teacher is told why and what to do, in place of the system's bare "permission denied".
+QString whyFolderRefuses(const QByteArray &path)
+{
+    if (::access(platform::folderOf(path).constData(), W_OK | X_OK) == 0)
+        return {};
+    if (errno == EROFS)
+        return QStringLiteral("su carpeta es de solo lectura (una carpeta compartida, quizá): arregle el archivo "
+                              "donde se guarda el original");
+    return QStringLiteral("no tiene permiso para escribir en su carpeta: pida que le añadan al grupo «tavelin» (y "
+                          "vuelva a entrar en la sesión) o ejecute «sudo tavelin-check --arreglar»");
 }
 
 } // namespace
@@ -51,8 +67,9 @@ std::vector<Mend> mendFiles(const std::vector<QByteArray> &paths)
         const std::optional<MendPlan> plan = planMend(bytes);
         if (!plan)
             continue;
-        Mend mend{path, plan->what, originalPath(path), {}};
-        mend.failure = platform::replaceKeepingOriginal(path, plan->bytes, mend.original);
+        Mend mend{path, plan->what, originalPath(path), whyFolderRefuses(path)};
+        if (mend.failure.isEmpty())
+            mend.failure = platform::replaceKeepingOriginal(path, plan->bytes, mend.original);
         if (!mend.failure.isEmpty())
             mend.original.clear();
         mends.push_back(mend);

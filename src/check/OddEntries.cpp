@@ -1,5 +1,6 @@
 #include "check/OddEntries.h"
 
+#include <QRegularExpression>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ std::vector<OddEntry> oddEntries(const QByteArray &folder)
     }
     std::ranges::sort(odd, {}, &OddEntry::path);
     return odd;
+}
+
+std::optional<FindingKind> sideFileKind(const QString &name)
+{
+    if (name.endsWith(QLatin1Char('~')) || name.endsWith(QStringLiteral(".bak"), Qt::CaseInsensitive))
+        return FindingKind::EditorBackup;
+    static const QRegularExpression packageCopy(QStringLiteral("\\.(dpkg|ucf)-[a-z]+$"));
+    if (packageCopy.match(name).hasMatch())
+        return FindingKind::PackageCopy;
+    return std::nullopt;
 }
 
 } // namespace check

@@ -25,12 +25,17 @@ constexpr std::array allCues{platform::Cue::Continuar,   platform::Cue::List,   
 class Checking
 {
 public:
-    Checking(const QByteArray &programFolder, const TextFit *fit) : m_files(programFolder), m_fit(fit) {}
+    Checking(const platform::Files &files, const TextFit *fit) : m_files(files), m_fit(fit) {}
 
     ProgramReport run();
 
 private:
-    QString name(const QByteArray &path) const { return relativeName(m_files.programFolder(), path); }
+    // The lists and groups are named from the bank folder, the sounds and picture from the program's.
+    QString name(const QByteArray &path) const
+    {
+        const QByteArray &banks = m_files.bankFolder();
+        return relativeName(path.startsWith(QByteArray(banks + '/')) ? banks : m_files.programFolder(), path);
+    }
     // A file's bytes, or nothing when it is missing; a file that is there but cannot be
     // read is a finding of its own.
     std::optional<QByteArray> bytesOf(const QByteArray &path);
@@ -52,7 +57,7 @@ private:
     void checkLists(const std::optional<LargestGroup> &largest);
     void checkMedia();
 
-    platform::Files m_files;
+    const platform::Files &m_files;
     const TextFit *m_fit;
     ProgramReport m_report;
 };
@@ -76,7 +81,7 @@ QString Checking::expectedName(QStringView backslashPath) const
 
 ProgramReport Checking::run()
 {
-    if (!platform::canList(m_files.programFolder())) {
+    if (!platform::canList(m_files.bankFolder())) {
         m_report.readable = false;
         return m_report;
     }
@@ -157,6 +162,10 @@ int Checking::checkGroupFiles(const platform::DirEntry &group)
 
     std::vector<QuestionRead> reads;
     for (const platform::DirEntry &file : files) {
+        if (const std::optional<FindingKind> side = sideFileKind(file.name)) {
+            add(name(file.path), *side);
+            continue;
+        }
         const std::optional<QByteArray> bytes = bytesOf(file.path);
         if (!bytes)
             continue;
@@ -203,7 +212,12 @@ void Checking::checkMedia()
 
 ProgramReport checkProgramFolder(const QByteArray &programFolder, const TextFit *fit)
 {
-    return Checking(programFolder, fit).run();
+    return checkProgramFolder(platform::Files(programFolder), fit);
+}
+
+ProgramReport checkProgramFolder(const platform::Files &files, const TextFit *fit)
+{
+    return Checking(files, fit).run();
 }
 
 } // namespace check

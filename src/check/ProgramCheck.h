@@ -6,6 +6,10 @@
 
 #include <QByteArray>
 
+namespace platform {
+class Files;
+}
+
 namespace check {
 
 struct ProgramReport
@@ -20,5 +24,7 @@ struct ProgramReport
 // Needs a QGuiApplication, to read the picture. `fit` may be null: the banners and
 // questions then go unmeasured.
 ProgramReport checkProgramFolder(const QByteArray &programFolder, const TextFit *fit);
+// The same, with the lists and groups where `files` finds them.
+ProgramReport checkProgramFolder(const platform::Files &files, const TextFit *fit);
 
 } // namespace check

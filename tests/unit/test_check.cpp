@@ -220,6 +220,24 @@ const std::vector<Defect> &defects()
          {group + QStringLiteral("x-same-key.txt:4:repeated-key")},
          true},
 
+        // Copies beside the questions, the same as a question or not: each is one more question to the program.
+        {"an editor's backups",
+         [](const ProgramFolder &f) {
+             f.writeBytes(group + QStringLiteral("q01.txt~"),
+                          question(QStringLiteral("B"), QStringLiteral("Q?"), QStringLiteral("K")));
+             f.writeBytes(group + QStringLiteral("x-notas.BAK"), "x");
+         },
+         {group + QStringLiteral("q01.txt~:0:editor-backup"), group + QStringLiteral("x-notas.BAK:0:editor-backup")},
+         true},
+        {"the package manager's copies",
+         [](const ProgramFolder &f) {
+             f.writeBytes(group + QStringLiteral("q02.txt.dpkg-dist"),
+                          question(QStringLiteral("Banner 02"), QStringLiteral("Question 02?"), QStringLiteral("A02")));
+             f.writeBytes(group + QStringLiteral("q03.txt.ucf-old"), "x");
+         },
+         {group + QStringLiteral("q02.txt.dpkg-dist:0:package-copy"),
+          group + QStringLiteral("q03.txt.ucf-old:0:package-copy")},
+         true},
         // Group folders.
         {"a group without files",
          [](const ProgramFolder &f) { f.makeFolder(QStringLiteral("Preguntas/Vacío")); },
@@ -553,6 +571,28 @@ private Q_SLOTS:
         QCOMPARE(besides.status, int(check::Clean));
         QVERIFY(QFileInfo(QFile::decodeName(checkerPath())).dir()
                 == QFileInfo(QStringLiteral(TAVELIN_PROGRAM_EXE)).dir());
+    }
+
+    // A bank folder named alone, as an installed system keeps it apart from the program: its lists
+    // and groups are checked and named from it, the sounds and picture are those beside the checker.
+    void checksABankFolderApart()
+    {
+        ProgramFolder program;
+        writeCleanBank(program);
+        ProgramFolder banks;
+        writeCleanBank(banks);
+        QDir(at(banks, QStringLiteral("sonidos"))).removeRecursively();
+        QDir(at(banks, QStringLiteral("gifs"))).removeRecursively();
+        const check::CommandOutput clean = check::runCommand({banks.path()}, program.path());
+        QCOMPARE(clean.out, QStringLiteral("Todo en orden: no hay nada que corregir.\n"));
+
+        banks.writeBytes(group + QStringLiteral("x-unix.txt"), "Nota\nB\nQ5?\nK5\n");
+        QFile::remove(at(program, QStringLiteral("sonidos/LIST.WAV")));
+        const QStringList lines = check::runCommand({banks.path()}, program.path()).out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.filter(QStringLiteral(": ")).size(), 2);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: tiene finales de línea de Unix")),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("sonidos/LIST.WAV: ")), qPrintable(lines[1]));
     }
 
     void mendsACopy()

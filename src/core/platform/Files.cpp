@@ -1,6 +1,7 @@
 #include "core/platform/Files.h"
 
 #include "core/platform/AnsiText.h"
+#include "core/platform/BankSetting.h"
 #include "core/platform/RuntimeError.h"
 
 #include <QStringDecoder>
@@ -68,6 +69,27 @@ Files::Files(QByteArray programFolder) : m_programFolder(std::move(programFolder
         m_programFolder.chop(1);
 }
 
+Files::Files(QByteArray programFolder, QByteArray bankFolder) : Files(std::move(programFolder))
+{
+    while (bankFolder.size() > 1 && bankFolder.endsWith('/'))
+        bankFolder.chop(1);
+    m_bankFolder = std::move(bankFolder);
+}
+
+const QByteArray &Files::bankFolder() const
+{
+    if (!m_bankFolder) {
+        std::optional<QByteArray> named;
+        try {
+            named = bankFolderSetting(readWholeFile(joined(m_programFolder, bankSettingFile)), m_programFolder);
+        } catch (const std::exception &) {
+            // No settings file: the banks are beside the program.
+        }
+        m_bankFolder = named.value_or(m_programFolder);
+    }
+    return *m_bankFolder;
+}
+
 QByteArray Files::executableFolder()
 {
     QByteArray buffer(4096, '\0');
@@ -80,7 +102,7 @@ QByteArray Files::executableFolder()
 
 QByteArray Files::resolve(QStringView backslashPath) const
 {
-    QByteArray path = m_programFolder;
+    QByteArray path = isBankPath(backslashPath) ? bankFolder() : m_programFolder;
     for (QStringView component : backslashPath.split(u'\\', Qt::SkipEmptyParts))
         path = child(path, component);
     return path;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -21,16 +22,24 @@ struct DirEntry
 class Files
 {
 public:
+    // The lists and the question groups are found where the settings file beside the
+    // program says (read when first needed), or else beside the program.
     explicit Files(QByteArray programFolder);
+    // The lists and the question groups in a bank folder of their own, whatever any
+    // settings file says.
+    Files(QByteArray programFolder, QByteArray bankFolder);
 
     // The folder that holds the running executable, without a trailing separator.
     static QByteArray executableFolder();
 
     const QByteArray &programFolder() const noexcept { return m_programFolder; }
+    // The folder that holds "configuracion" and "Preguntas".
+    const QByteArray &bankFolder() const;
 
     // A path written with backslashes ("\configuracion\tiempo.txt") under the program
-    // folder. Each component matches an entry whatever its letter case; an exact
-    // match wins. Components that match nothing are kept as written.
+    // folder, or under the bank folder for the lists and the groups. Each component
+    // matches an entry whatever its letter case; an exact match wins. Components that
+    // match nothing are kept as written.
     QByteArray resolve(QStringView backslashPath) const;
     // One more component below an already resolved folder, matched the same way.
     static QByteArray child(const QByteArray &folder, QStringView name);
@@ -48,6 +57,7 @@ public:
 
 private:
     QByteArray m_programFolder;
+    mutable std::optional<QByteArray> m_bankFolder;
 };
 
 // The name of an entry as the user sees it: UTF-8 where the bytes are valid UTF-8,
