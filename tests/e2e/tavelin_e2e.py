@@ -310,9 +310,7 @@ class EndToEnd(unittest.TestCase):
     def assertFolderUntouched(self, program):
         self.assertEqual(fixture.snapshot(program.folder), program.before, 'the program changed its own folder')
 
-
     # The clock and the title, as the student sees them
-
     def assertUntitled(self, window):
         """The window manager finds no title to show: _NET_WM_NAME, which it reads first, and WM_NAME are empty."""
         for prop in ('_NET_WM_NAME', 'WM_NAME'):
