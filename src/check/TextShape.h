@@ -34,10 +34,6 @@ struct TextShape
 
 TextShape shapeOf(const QByteArray &bytes);
 
-// The text in Windows-1252 as the program's reader decodes it back, or nothing when a
-// character has no byte there.
-std::optional<QByteArray> toAnsi(QStringView text, QString *unencodable = nullptr);
-
 // Every lone line feed turned into CR LF.
 QByteArray withCrLf(const QByteArray &bytes);
 
