@@ -110,7 +110,7 @@ private Q_SLOTS:
                                               << QStringList{"n", "Ríos", "Αθήνα"};
         QTest::addRow("the mark is no character") << QByteArray("\xEF\xBB\xBF\r\nx") << QStringList{"", "x"};
         QTest::addRow("a mark after the first") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "x")
-                                                << QStringList{"\uFEFFx"};
+                                                << QStringList{QChar(0xFEFF) + QStringLiteral("x")};
         QTest::addRow("utf-8 without the mark stays windows-1252") << QByteArray("R\xC3\xAD" "os")
                                                                    << QStringList{"RÃ­os"};
         QTest::addRow("the mark's bytes later on") << QByteArray("x\r\n\xEF\xBB\xBF") << QStringList{"x", "ï»¿"};

@@ -30,7 +30,9 @@ const QHash<char16_t, char> &ansiBytesByCharacter()
 
 std::optional<QString> strictUtf8(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // A mark at the start is kept as the character it is; the caller takes off the one that names the encoding.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;

@@ -4,6 +4,8 @@
 #include "core/platform/Files.h"
 #include "core/platform/RuntimeError.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
 TextReader TextReader::open(const QByteArray &path)
@@ -19,8 +21,12 @@ QString TextReader::decoded(QByteArrayView line) const
 {
     // Line ends are ASCII, never part of a longer UTF-8 sequence, so a file can be cut
     // into lines before it is decoded whatever its encoding.
-    if (m_encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(line);
+    if (m_encoding == TextEncoding::Utf8) {
+        // The mark was taken off the file already: one more at a line's start is a character.
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(line);
+    }
     return decodeAnsi(line);
 }
 
