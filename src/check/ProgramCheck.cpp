@@ -174,7 +174,7 @@ int Checking::checkGroupFiles(const platform::DirEntry &group)
         const std::optional<QByteArray> bytes = bytesOf(file.path);
         if (!bytes)
             continue;
-        m_report.textFiles.push_back(file.path);
+        m_report.textFiles.push_back({file.path, TextRole::Question});
         QuestionRead read;
         addAll(checkQuestionFile(name(file.path), *bytes, m_fit, &read));
         reads.push_back(read);
@@ -189,7 +189,7 @@ void Checking::checkLists(const std::optional<LargestGroup> &largest)
         const QByteArray path = m_files.resolve(backslashPath);
         std::optional<QByteArray> bytes = bytesOf(path);
         if (bytes)
-            m_report.textFiles.push_back(path);
+            m_report.textFiles.push_back({path, TextRole::List});
         const QString file = bytes ? name(path) : expectedName(backslashPath);
         return std::pair{file, bytes};
     };

@@ -59,7 +59,7 @@ void checkControls(const QString &file, int line, const QString &text, Findings 
 
 Findings checkQuestionFile(const QString &file, const QByteArray &bytes, const TextFit *fit, QuestionRead *read)
 {
-    const TextShape shape = shapeOf(bytes);
+    const TextShape shape = shapeOf(bytes, TextRole::Question);
     Findings findings = checkTextShape(file, bytes, shape);
     if (shape.encoding == Encoding::Utf16Bom)
         return findings;

@@ -1,5 +1,7 @@
 #include "check/TextShape.h"
 
+#include "core/exam/QuestionEncoding.h"
+#include "core/platform/AnsiText.h"
 #include "core/platform/Encodings.h"
 
 #include <algorithm>
@@ -10,6 +12,42 @@ namespace {
 bool hasHighBytes(const QByteArray &bytes)
 {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// What the teacher wrote, as far as the bytes tell it; nothing when they break the rules
+// of the encoding they claim.
+std::optional<QString> writtenText(const QByteArray &bytes, TextShape &shape, TextRole role)
+{
+    if (platform::hasUtf16Mark(bytes)) {
+        shape.encoding = Encoding::Utf16Bom;
+        return platform::strictUtf16(bytes);
+    }
+    if (bytes.startsWith(platform::utf8Mark)) {
+        // The mark names the encoding; it is no character of the text.
+        const std::optional<QString> text = platform::strictUtf8(QByteArrayView(bytes).sliced(3));
+        // A list is read as Windows-1252 whatever it starts with: broken UTF-8 is that
+        // code page's text, with three odd letters first.
+        if (text || role == TextRole::Question) {
+            shape.encoding = Encoding::Utf8Bom;
+            return text;
+        }
+    } else if (hasHighBytes(bytes)) {
+        if (std::optional<QString> text = platform::strictUtf8(bytes)) {
+            shape.encoding = Encoding::Utf8;
+            return text;
+        }
+    }
+    return platform::decodeAnsi(bytes);
+}
+
+void countLineEnds(QStringView text, TextShape &shape)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+            ++shape.loneLineFeeds;
+        else if (text[i] == u'\r')
+            ++shape.programLineEnds;
+    }
 }
 
 } // namespace
@@ -26,42 +64,28 @@ QByteArray withCrLf(const QByteArray &bytes)
     return out;
 }
 
-TextShape shapeOf(const QByteArray &bytes)
+TextShape shapeOf(const QByteArray &bytes, TextRole role)
 {
     TextShape shape;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            ++shape.loneLineFeeds;
-        else if (bytes[i] == '\r')
-            ++shape.programLineEnds;
-    }
-
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        // Two bytes a character: nothing in it reads right, and it is not mended here.
-        shape.encoding = Encoding::Utf16Bom;
-        shape.intended = bytes;
+    const std::optional<QString> text = writtenText(bytes, shape, role);
+    if (!text) {
+        shape.broken = true;
+        countLineEnds(QString::fromLatin1(bytes), shape);
+        shape.intended = shape.encoding == Encoding::Utf16Bom ? bytes : withCrLf(bytes);
         return shape;
     }
+    countLineEnds(*text, shape);
 
-    std::optional<QByteArray> ansi = bytes;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        shape.encoding = Encoding::Utf8Bom;
-        // The mark names the encoding; it is no character of the text.
-        const std::optional<QString> text = platform::strictUtf8(QByteArrayView(bytes).sliced(3));
-        ansi = text ? platform::encodeAnsi(*text, &shape.unencodable) : std::nullopt;
-        if (!text)
-            shape.encoding = Encoding::Ansi;
-    } else if (hasHighBytes(bytes)) {
-        if (const std::optional<QString> text = platform::strictUtf8(bytes)) {
-            shape.encoding = Encoding::Utf8;
-            ansi = platform::encodeAnsi(*text, &shape.unencodable);
-        }
+    if (shape.readRight(role)) {
+        // Line ends are ASCII in both encodings the program reads.
+        shape.mended = withCrLf(bytes);
+    } else {
+        const std::optional<QByteArray> ansi = platform::encodeAnsi(*text, &shape.unencodable);
+        if (role == TextRole::Question)
+            shape.mended = withCrLf(exam::questionFileBytes(*text));
+        else if (ansi && !ansi->startsWith(platform::utf8Mark))
+            shape.mended = withCrLf(*ansi);
     }
-    if (shape.encoding == Encoding::Ansi)
-        ansi = bytes;
-
-    if (ansi)
-        shape.mended = withCrLf(*ansi);
     shape.intended = shape.mended ? *shape.mended : withCrLf(bytes);
     return shape;
 }
