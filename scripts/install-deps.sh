@@ -15,6 +15,8 @@ packages=(
     strace
     # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
+    # style (scripts/check-style.sh): the C++ and the Python of the tests and tools
+    clang-format clang-tidy flake8
 )
 
 missing=()

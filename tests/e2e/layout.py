@@ -1,4 +1,5 @@
-"""Where the program's controls lie on the screen, worked out from their places in twips as the program converts them."""
+"""Where the program's controls lie on the screen, worked out from their places in twips as the program converts
+them."""
 import math
 
 TWIPS_PER_PIXEL = 15
