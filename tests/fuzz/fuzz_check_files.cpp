@@ -3,6 +3,7 @@
 
 #include "check/ConfigChecks.h"
 #include "check/QuestionChecks.h"
+#include "check/SwitchChecks.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ class CountingFit : public check::TextFit
 public:
     check::Fit banner(const QString &text) const override { return {text.size() <= 20, int(text.size()), 20}; }
     check::Fit question(const QString &text) const override { return {text.size() <= 80, int(text.size()), 80}; }
+    check::Fit answer(const QString &text) const override { return {text.size() <= 15, int(text.size()), 15}; }
 };
 
 void checkFindings(const check::Findings &findings, const QString &file)
@@ -37,6 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkFindings(findings, file);
         FUZZ_CHECK(read.lines >= 0);
         checkFindings(check::checkRepeats({read, read}), file);
+        // Under every switch the teacher can turn on.
+        const exam::JudgingSwitches all{true, true, true};
+        checkFindings(check::checkQuestionFile(file, bytes, &fit, &read, all), file);
+        checkFindings(check::checkRepeats({read, read}, all), file);
+        checkFindings(check::checkSwitchFile(file, bytes, {QStringLiteral("Grupo")}), file);
         checkFindings(check::checkMinutesList(file, bytes), file);
         checkFindings(check::checkCountList(file, bytes, check::LargestGroup{QStringLiteral("Grupo"), 12}), file);
         checkFindings(check::checkTopMark(file, bytes), file);

@@ -30,11 +30,11 @@ public:
     QString revealed(const QString &key) const;
     // The right answers a key holds: one, or with several answers on, each of its forms.
     QStringList forms(const QString &key) const;
-
-private:
-    // What is left of a text once the switches have forgiven what they forgive.
+    // What is left of a text once the switches have forgiven what they forgive: an answer
+    // and a form are judged the same where this is equal and not empty.
     QString comparable(const QString &text) const;
 
+private:
     JudgingSwitches m_switches;
 };
 
