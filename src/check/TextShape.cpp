@@ -24,7 +24,7 @@ std::optional<QString> writtenText(const QByteArray &bytes, TextShape &shape, Te
     }
     if (bytes.startsWith(platform::utf8Mark)) {
         // The mark names the encoding; it is no character of the text.
-        const std::optional<QString> text = platform::strictUtf8(QByteArrayView(bytes).sliced(3));
+        std::optional<QString> text = platform::strictUtf8(QByteArrayView(bytes).sliced(3));
         // A list is read as Windows-1252 whatever it starts with: broken UTF-8 is that
         // code page's text, with three odd letters first.
         if (text || role == TextRole::Question) {

@@ -46,13 +46,12 @@ QString switchWords(JudgingSwitch which)
 bool switchNamed(const QString &words, JudgingSwitch *which)
 {
     const QString plain = withoutVowelAccents(words.simplified()).toLower();
-    for (const JudgingSwitch candidate : allSwitches) {
-        if (plain == switchWords(candidate)) {
-            *which = candidate;
-            return true;
-        }
-    }
-    return false;
+    const auto *const found
+        = std::ranges::find_if(allSwitches, [&](JudgingSwitch candidate) { return plain == switchWords(candidate); });
+    if (found == allSwitches.end())
+        return false;
+    *which = *found;
+    return true;
 }
 
 JudgingSwitchFile JudgingSwitchFile::fromBytes(const QByteArray &bytes)
