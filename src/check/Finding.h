@@ -29,7 +29,7 @@ struct Finding
 
 using Findings = std::vector<Finding>;
 
-namespace detail {
+// A value as a message quotes it: a text as it is, a whole number in plain digits.
 inline QString quotedValue(const QString &text)
 {
     return text;
@@ -38,13 +38,12 @@ inline QString quotedValue(std::integral auto number)
 {
     return QString::number(number);
 }
-} // namespace detail
 
 // A finding from its kind and the values its message quotes, in the message's order.
 template <typename... Values>
 Finding makeFinding(QString file, int line, FindingKind kind, const Values &...values)
 {
-    Finding finding{std::move(file), line, kind, {detail::quotedValue(values)...}};
+    Finding finding{std::move(file), line, kind, {quotedValue(values)...}};
     Q_ASSERT(finding.values.size() == quotedValueCount(kind));
     return finding;
 }

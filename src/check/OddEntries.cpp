@@ -1,5 +1,7 @@
 #include "check/OddEntries.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 namespace check {

@@ -1,14 +1,15 @@
 // What a screen reader hears and what the keyboard reaches: names, roles, verdicts told and spoken, the clock in words.
+#include "Probe.h"
 #include "RunningExam.h"
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/exam/RowAccessibility.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Announcer.h"
-#include "ui/setup/Form1.h"
-#include "ui/shell/Form4.h"
+#include "ui/setup/SetupWindow.h"
+#include "ui/shell/SplashWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -40,12 +41,12 @@ bool told(QObject *object, QAccessible::Event type)
 }
 
 // The notification the sheet speaks through, and what it said last.
-platform::Announcer *announcer(Form2 &form)
+platform::Announcer *announcer(exam::ExamSheet &form)
 {
     return form.findChild<platform::Announcer *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString spokenLast(Form2 &form)
+QString spokenLast(exam::ExamSheet &form)
 {
     platform::Announcer *a = announcer(form);
     return a && told(a, QAccessible::ObjectShow) ? accessible(a)->text(QAccessible::Name) : QString();
@@ -70,9 +71,9 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        Form4 splash(fake.services);
-        Form1 setup(module1, fake.services);
+        shell::ExamSettings settings;
+        shell::SplashWindow splash(fake.services);
+        setup::SetupWindow setup(settings, fake.services);
         RunningExam exam(3, 20, false);
         for (QWidget *window : std::initializer_list<QWidget *>{&splash, &setup, &exam.form})
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
@@ -81,10 +82,13 @@ private Q_SLOTS:
         // The sheet has no title bar, but a name.
         QVERIFY(exam.form.windowTitle().isEmpty());
         QCOMPARE(accessible(&exam.form)->text(QAccessible::Name), QStringLiteral("Hoja de examen"));
-        QCOMPARE(accessible(setup.List1)->text(QAccessible::Name), QStringLiteral("Grupo de preguntas"));
+        QCOMPARE(accessible(testing::control<QListWidget>(setup, "groupList"))->text(QAccessible::Name),
+                 QStringLiteral("Grupo de preguntas"));
         // The field of an editable list is what has the focus, and what is read out.
-        QCOMPARE(accessible(setup.Combo1->lineEdit())->text(QAccessible::Name), QStringLiteral("Tiempo en minutos"));
-        QCOMPARE(accessible(setup.Combo2->lineEdit())->text(QAccessible::Name), QStringLiteral("Número de preguntas"));
+        QCOMPARE(accessible(testing::control<QComboBox>(setup, "minutesCombo")->lineEdit())->text(QAccessible::Name),
+                 QStringLiteral("Tiempo en minutos"));
+        QCOMPARE(accessible(testing::control<QComboBox>(setup, "countCombo")->lineEdit())->text(QAccessible::Name),
+                 QStringLiteral("Número de preguntas"));
     }
 
     void pictureButtonsSayWhatTheyDo_data()
@@ -92,10 +96,10 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("mark") << "Command4" << "Corregir el examen";
-        QTest::addRow("leave") << "Command3" << "Salir";
-        QTest::addRow("up") << "Command2_0" << "Subir";
-        QTest::addRow("down") << "Command2_1" << "Bajar";
+        QTest::addRow("mark") << "markButton" << "Corregir el examen";
+        QTest::addRow("leave") << "leaveButton" << "Salir";
+        QTest::addRow("up") << "scrollUpButton" << "Subir";
+        QTest::addRow("down") << "scrollDownButton" << "Bajar";
         // clang-format on
     }
     void pictureButtonsSayWhatTheyDo()
@@ -123,36 +127,38 @@ private Q_SLOTS:
             if (qobject_cast<QPushButton *>(QApplication::focusWidget()))
                 reached.append(QApplication::focusWidget());
         }
-        QCOMPARE(
-            reached,
-            (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0], exam.form.Command2[1]}));
+        QCOMPARE(reached,
+                 (QList<QWidget *>{testing::control<QPushButton>(exam.form, "markButton"),
+                                   testing::control<QPushButton>(exam.form, "leaveButton"),
+                                   testing::control<QPushButton>(exam.form, "scrollUpButton"),
+                                   testing::control<QPushButton>(exam.form, "scrollDownButton")}));
         // Tab moved the focus only: the row entered by the click is still the current one.
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model().currentRow(), 2);
 
-        QTest::keyClick(exam.form.Command2[1], Qt::Key_Space);
+        QTest::keyClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::Key_Space);
         QCOMPARE(exam.sheetTop(), -1000.0f);
         exam.sheet.fake.dialogs.answers = {true};
-        QTest::keyClick(exam.form.Command4, Qt::Key_Space);
+        QTest::keyClick(testing::control<QPushButton>(exam.form, "markButton"), Qt::Key_Space);
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{QStringLiteral("¿Quieres que corrija este control?")});
         QVERIFY(exam.marked());
 
         exam.click(1);
-        QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollUpButton"), Qt::LeftButton);
         QCOMPARE(exam.sheetTop(), 0.0f);
-        QVERIFY(QApplication::focusWidget() != exam.form.Command2[0]);
+        QVERIFY(QApplication::focusWidget() != testing::control<QPushButton>(exam.form, "scrollUpButton"));
     }
 
     void inicioHasTheFocusWhenTheSheetOpens()
     {
         RunningExam exam(3, 20, false);
-        QTRY_COMPARE(QApplication::focusWidget(), exam.form.Command1);
+        QTRY_COMPARE(QApplication::focusWidget(), testing::control<QPushButton>(exam.form, "startButton"));
     }
 
     void rowsAreNamedAndDescribedByTheirQuestion()
     {
         RunningExam exam(3);
         for (int r = 1; r <= 3; ++r) {
-            QAccessibleInterface *question = accessible(exam.form.Text2[std::size_t(r)]);
+            QAccessibleInterface *question = accessible(testing::questionBox(exam.form, r));
             QAccessibleInterface *answer = accessible(exam.box(r));
             QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Pregunta %1").arg(r));
             QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("Respuesta %1").arg(r));
@@ -197,7 +203,7 @@ private Q_SLOTS:
         exam.type(1, QStringLiteral("A01"));
         exam.press(1, Qt::Key_Return);
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), QStringLiteral("correcta. Question 01?"));
-        QCOMPARE(exam.form.model.row(1).verdict, exam::Verdict::Right);
+        QCOMPARE(exam.form.model().row(1).verdict, exam::Verdict::Right);
     }
 
     // Checking the hidden template row, before any row was entered, says nothing.
@@ -215,7 +221,7 @@ private Q_SLOTS:
         exam.answer(1, QStringLiteral("A01"));
         exam.answer(2, QStringLiteral("zz"));
         news().clear();
-        exam.form.MarkExam();
+        exam.markNow();
         QCOMPARE(spokenLast(exam.form), QStringLiteral("NOTA : 3,33333333333333 ( sobre 10 )"));
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), QStringLiteral("correcta. Question 01?"));
         QCOMPARE(accessible(exam.box(2))->text(QAccessible::Description),
@@ -223,23 +229,25 @@ private Q_SLOTS:
         QCOMPARE(accessible(exam.box(3))->text(QAccessible::Description),
                  QStringLiteral("sin responder, con la respuesta esperada. Question 03?"));
         // The question box reads the question with what the student wrote; its description keeps the question.
-        QCOMPARE(accessible(exam.form.Text2[2])->text(QAccessible::Description), QStringLiteral("Question 02?"));
+        QCOMPARE(accessible(testing::questionBox(exam.form, 2))->text(QAccessible::Description),
+                 QStringLiteral("Question 02?"));
     }
 
     void theTopBarInWords()
     {
         testing::RegionalSettings spanish(QStringLiteral("es_ES"));
         RunningExam exam(3, 10);
-        QCOMPARE(accessible(exam.form.Label8[0])->text(QAccessible::Name),
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "lengthLabel"))->text(QAccessible::Name),
                  QStringLiteral("Duración del examen: 10 minutos"));
-        exam.form.Timer1_Timer();
-        exam.form.Timer1_Timer();
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("9 : 59"));
-        QCOMPARE(accessible(exam.form.Label8[1])->text(QAccessible::Name),
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("9 : 59"));
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "clockLabel"))->text(QAccessible::Name),
                  QStringLiteral("Tiempo restante: 9 minutos 59 segundos"));
         exam.answer(1, QStringLiteral("A01"));
-        QCOMPARE(accessible(exam.form.Label9[0])->text(QAccessible::Name), QStringLiteral("Aciertos: 1"));
-        QCOMPARE(accessible(exam.form.Label9[1])->text(QAccessible::Name),
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "countLabel"))->text(QAccessible::Name),
+                 QStringLiteral("Aciertos: 1"));
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "markLabel"))->text(QAccessible::Name),
                  QStringLiteral("Nota: 3,33333333333333 ( sobre 10 )"));
     }
 
@@ -276,18 +284,19 @@ private Q_SLOTS:
         QFETCH(bool, cutOff);
         testing::RegionalSettings spanish(QStringLiteral("es_ES"));
         RunningExam exam(questions);
-        const QSize markSize = exam.form.Label9[1]->size();
-        const QSize bannerSize = exam.form.Label3->size();
+        const QSize markSize = testing::control<QLabel>(exam.form, "markLabel")->size();
+        const QSize bannerSize = testing::control<QLabel>(exam.form, "bannerLabel")->size();
         exam.answer(1, QStringLiteral("A01"));
-        QCOMPARE(exam.form.Label9[1]->text(), mark);
-        QCOMPARE(exam.form.Label9[1]->toolTip(), cutOff ? mark : QString());
-        QCOMPARE(accessible(exam.form.Label9[1])->text(QAccessible::Name), QStringLiteral("Nota: ") + mark);
-        exam.form.MarkExam();
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->text(), mark);
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->toolTip(), cutOff ? mark : QString());
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "markLabel"))->text(QAccessible::Name),
+                 QStringLiteral("Nota: ") + mark);
+        exam.markNow();
         const QString line = QStringLiteral("NOTA : ") + mark;
-        QCOMPARE(accessible(exam.form.Label3)->text(QAccessible::Name), line);
-        QCOMPARE(exam.form.Label3->toolTip(), cutOff ? line : QString());
-        QCOMPARE(exam.form.Label9[1]->size(), markSize);
-        QCOMPARE(exam.form.Label3->size(), bannerSize);
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "bannerLabel"))->text(QAccessible::Name), line);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->toolTip(), cutOff ? line : QString());
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->size(), markSize);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->size(), bannerSize);
     }
 
     // Past the last row the viewport shows its own face colour, not the sheet's white.
@@ -297,11 +306,11 @@ private Q_SLOTS:
         const QColor face = QApplication::palette().color(QPalette::Button);
         QVERIFY(face != QColor(Qt::white));
         for (int i = 0; i < 8; ++i)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
-        const QImage shown = exam.form.Picture1->grab().toImage();
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
+        const QImage shown = testing::control<QFrame>(exam.form, "viewport")->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), face);
         // The sheet itself stays white.
-        const QImage sheet = exam.form.Picture2->grab().toImage();
+        const QImage sheet = testing::control<QWidget>(exam.form, "sheet")->grab().toImage();
         QCOMPARE(sheet.pixelColor(5, 5), QColor(Qt::white));
     }
 
@@ -309,13 +318,13 @@ private Q_SLOTS:
     void scrollBarsKeepTheirColours()
     {
         RunningExam exam(3);
-        QScrollBar *bar = exam.form.Text2[2]->verticalScrollBar();
+        QScrollBar *bar = testing::questionBox(exam.form, 2)->verticalScrollBar();
         const QImage plain = bar->grab().toImage();
         exam.click(2);
-        QCOMPARE(platform::textColour(exam.form.Text2[2]), QColor(0, 0, 255));
+        QCOMPARE(platform::textColour(testing::questionBox(exam.form, 2)), QColor(0, 0, 255));
         QCOMPARE(bar->grab().toImage(), plain);
         // The red of a revealed row, as the marking paints it.
-        platform::setTextColour(exam.form.Text2[2], QColor(255, 0, 0));
+        platform::setTextColour(testing::questionBox(exam.form, 2), QColor(255, 0, 0));
         QCOMPARE(bar->grab().toImage(), plain);
     }
 };
