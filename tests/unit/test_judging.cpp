@@ -1,15 +1,28 @@
 // Judging as the teacher's switches say: each switch alone and together, the forms of a
-// key, accents taken off vowels, and the switches file that turns them on per group.
+// key, accents taken off vowels, the switches file that turns them on per group, the exam
+// that judges, puts back and reveals by them, and a Greek bank taken as an exam.
+#include "Drawing.h"
+#include "ExamOnModel.h"
+#include "ExamSheet.h"
+#include "Probe.h"
 #include "RegionalSettings.h"
+#include "check/Mending.h"
 #include "core/exam/AnswerJudge.h"
 #include "core/exam/JudgingSwitchFile.h"
+#include "core/platform/Files.h"
+#include "ui/platform/BoundedText.h"
+#include "ui/platform/Widgets.h"
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 
 using exam::AnswerJudge;
 using exam::JudgingSwitches;
 using exam::JudgingSwitchFile;
+using exam::Verdict;
+using testing::ExamModelAccess;
+using testing::ExamOnModel;
 using testing::RegionalSettings;
 
 namespace {
@@ -37,6 +50,13 @@ QString namesOf(const JudgingSwitches &on)
 }
 
 const QString all = QStringLiteral("varias,tildes,espacios");
+
+// Typed as a Greek keyboard types: each letter a key whose text is the letter.
+void typeLetters(QWidget *box, const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
 
 } // namespace
 
@@ -309,7 +329,152 @@ private Q_SLOTS:
         QVERIFY(AnswerJudge(file.forGroup(QStringLiteral("Vocabulario"))).judge(typed, key).right);
         QVERIFY(!AnswerJudge(JudgingSwitchFile().forGroup(QStringLiteral("Vocabulario"))).judge(typed, key).right);
     }
+
+    // The exam judges by the switches it is given, puts back the form a right answer
+    // matched, and reveals every form where nothing matched.
+    void examBySwitches_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("switches");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        // What the box shows after an edit of the right answer, or after the marking.
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("none: right") << "" << "París" << "parís" << true << "París";
+        QTest::addRow("none: revealed as written") << "" << "motora|lancha motora" << "lancha motora" << false
+                                                   << "motora|lancha motora";
+        QTest::addRow("varias: the form matched") << "varias" << "motora|lancha motora" << "LANCHA MOTORA" << true
+                                                  << "lancha motora";
+        QTest::addRow("varias: every form revealed") << "varias" << "motora|lancha motora" << "barca" << false
+                                                     << "motora / lancha motora";
+        QTest::addRow("tildes: the key put back") << "tildes" << "Sofía" << "sofia" << true << "Sofía";
+        QTest::addRow("espacios: the key put back") << "espacios" << "dinamita" << "dinamita " << true << "dinamita";
+        QTest::addRow("all: revealed") << all << "a\\|b|c" << "d" << false << "a|b / c";
+        // clang-format on
+    }
+    void examBySwitches()
+    {
+        QFETCH(QString, switches);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QFETCH(QString, shown);
+        const RegionalSettings spanish(QStringLiteral("es_ES"));
+        ExamOnModel exam(2);
+        exam.model.setJudging(switchesOf(switches));
+        ExamModelAccess::setKey(exam.model, 1, key);
+
+        exam.check(1, typed);
+
+        QCOMPARE(exam.row(1).verdict, right ? Verdict::Right : Verdict::Wrong);
+        QCOMPARE(exam.cues(), QStringList{right ? QStringLiteral("ACIERTO") : QStringLiteral("ERROR")});
+        if (right) {
+            // The locked box takes no edit: it shows the answer as the key has it.
+            exam.model.editAnswer(1, typed + QStringLiteral("x"));
+            QCOMPARE(exam.row(1).typed, shown);
+        }
+        exam.model.mark();
+        QCOMPARE(exam.row(1).revealed, !right);
+        if (!right) {
+            QCOMPARE(exam.row(1).typed, shown);
+            QCOMPARE(exam.row(1).question,
+                     ExamOnModel::question(1) + QStringLiteral(" ... (¡¡¡") + typed + QStringLiteral("!!!)"));
+        }
+    }
+
+    // Only the group the switches name is judged by them.
+    void switchesForTheChosenGroup()
+    {
+        const RegionalSettings spanish(QStringLiteral("es_ES"));
+        testing::ProgramFolder folder;
+        folder.writeStandardData(2);
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: Otro")});
+        testing::ExamSheet other(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing(testing::inOrder(2), 2));
+        other.start();
+        exam::ExamModel &model = ExamModelAccess::model(*other.form);
+        ExamModelAccess::setCurrentRow(model, 1);
+        model.editAnswer(1, QStringLiteral("A01 "));
+        ExamModelAccess::checkAnswer(model);
+        QCOMPARE(model.row(1).verdict, Verdict::Wrong);
+
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: GRUPO")});
+        testing::ExamSheet named(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing(testing::inOrder(2), 2));
+        named.start();
+        exam::ExamModel &judged = ExamModelAccess::model(*named.form);
+        ExamModelAccess::setCurrentRow(judged, 1);
+        judged.editAnswer(1, QStringLiteral("A01 "));
+        ExamModelAccess::checkAnswer(judged);
+        QCOMPARE(judged.row(1).verdict, Verdict::Right);
+    }
+
+    // A Greek bank as a teacher makes it: two files in UTF-8 with the mark, one saved
+    // without it and mended by the checker; taken as an exam on the sheet.
+    void greekBankEndToEnd()
+    {
+        const RegionalSettings spanish(QStringLiteral("es_ES"));
+        testing::ProgramFolder folder;
+        folder.writeStandardData(1);
+        const QByteArray mark("\xEF\xBB\xBF");
+        folder.writeBytes(QStringLiteral("Preguntas/Griego/1.txt"),
+                          mark
+                              + QStringLiteral("Pregunta 1\r\nΓεωγραφία\r\n¿Cómo se escribe Atenas en griego?\r\n"
+                                               "Αθήνα|Αθήναι\r\n")
+                                    .toUtf8());
+        folder.writeBytes(
+            QStringLiteral("Preguntas/Griego/2.txt"),
+            mark + QStringLiteral("Pregunta 2\r\nΙστορία\r\n¿Qué ciudad es «Θήβα»?\r\nTebas\r\n").toUtf8());
+        const QByteArray unmarked = QStringLiteral("Pregunta 3\nΓεωγραφία\n¿Cómo se escribe Esparta?\n"
+                                                   "Σπάρτη|Λακεδαίμων\n")
+                                        .toUtf8();
+        folder.writeBytes(QStringLiteral("Preguntas/Griego/3.txt"), unmarked);
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"),
+                          {QStringLiteral("varias respuestas"), QStringLiteral("sin tildes: Griego")});
+
+        const QByteArray third = folder.path() + "/Preguntas/Griego/3.txt";
+        const std::vector<check::Mend> mends = check::mendFiles({{third, check::TextRole::Question}});
+        QCOMPARE(mends.size(), std::size_t(1));
+        QVERIFY(mends[0].failure.isEmpty());
+        QVERIFY(platform::readWholeFile(third).startsWith(mark));
+
+        testing::ExamSheet exam(folder, 20, QStringLiteral("Griego"), 3, testing::drawing(testing::inOrder(3), 3));
+        exam.start();
+        exam::ExamSheet &sheet = *exam.form;
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+
+        // Shown in the sheet's fonts, which hold the letters.
+        QCOMPARE(platform::questionText(testing::questionBox(sheet, 2)), QStringLiteral("¿Qué ciudad es «Θήβα»?"));
+        const QFontMetrics answerFont(testing::answerBox(sheet, 1)->font());
+        for (const QChar letter : QStringLiteral("ΑθήναΣπάρτηΛακεδαίμων"))
+            QVERIFY2(answerFont.inFont(letter), qPrintable(QString(letter)));
+
+        // Judged with the group's switches: no accent and small letters are right.
+        QTest::mouseClick(testing::answerBox(sheet, 1), Qt::LeftButton);
+        QCOMPARE(testing::control<QLabel>(sheet, "bannerLabel")->text(), QStringLiteral("Γεωγραφία"));
+        typeLetters(testing::answerBox(sheet, 1), QStringLiteral("αθηναι"));
+        QTest::keyClick(testing::answerBox(sheet, 1), Qt::Key_Return);
+        QCOMPARE(platform::boxColour(testing::answerBox(sheet, 1)), testing::green);
+        // The locked box puts back the form that was matched.
+        QTest::mouseClick(testing::answerBox(sheet, 1), Qt::LeftButton);
+        typeLetters(testing::answerBox(sheet, 1), QStringLiteral("ς"));
+        QCOMPARE(testing::answerBox(sheet, 1)->text(), QStringLiteral("Αθήναι"));
+
+        QTest::mouseClick(testing::answerBox(sheet, 2), Qt::LeftButton);
+        typeLetters(testing::answerBox(sheet, 2), QStringLiteral("Θήβα"));
+        QTest::keyClick(testing::answerBox(sheet, 2), Qt::Key_Return);
+        QCOMPARE(platform::boxColour(testing::answerBox(sheet, 2)), testing::red);
+
+        // Revealed: the key as written, and every form of a key with several.
+        exam.fake.dialogs.answers.push_front(true);
+        testing::control<QPushButton>(sheet, "markButton")->click();
+        QCOMPARE(testing::answerBox(sheet, 2)->text(), QStringLiteral("Tebas"));
+        QCOMPARE(platform::questionText(testing::questionBox(sheet, 2)),
+                 QStringLiteral("¿Qué ciudad es «Θήβα»? ... (¡¡¡Θήβα!!!)"));
+        QCOMPARE(testing::answerBox(sheet, 3)->text(), QStringLiteral("Σπάρτη / Λακεδαίμων"));
+        QCOMPARE(testing::answerBox(sheet, 1)->text(), QStringLiteral("Αθήναι"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestJudging)
+QTEST_MAIN(TestJudging)
 #include "test_judging.moc"

@@ -192,13 +192,14 @@ void RowPool::makeTemplate()
 
     auto *answer = new QLineEdit(m_sheet);
     answer->setObjectName(QStringLiteral("answerBox_0"));
-    answer->setFont(platform::arialFont(18, true));
+    answer->setFont(platform::arialFont(answerPoints, answerBold));
     answer->setAlignment(Qt::AlignCenter);
     // No length limit: a key of any length can be typed, and written back by the marking.
     answer->setMaxLength(std::numeric_limits<int>::max());
     platform::setBoxColour(answer, notJudgedPink);
     platform::setTextColour(answer, Qt::black);
-    platform::setTwipRect(answer, {6840, 840, 3255, 555});
+    constexpr TwipBox answerPlace = answerBox;
+    platform::setTwipRect(answer, {answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height});
     answer->setText(QStringLiteral("?"));
     answer->hide();
     m_template.answer = answer;
