@@ -60,6 +60,8 @@ void typeLetters(QWidget *box, const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(exam::Verdict)
+
 class TestJudging : public QObject
 {
     Q_OBJECT
@@ -383,29 +385,30 @@ private Q_SLOTS:
         }
     }
 
-    // Only the group the switches name is judged by them.
+    // Only the group the switches name is judged by them, whatever the letter case of its name.
+    void switchesForTheChosenGroup_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addRow("another group") << QStringLiteral("espacios: Otro") << Verdict::Wrong;
+        QTest::addRow("this group") << QStringLiteral("espacios: GRUPO") << Verdict::Right;
+        QTest::addRow("every group") << QStringLiteral("espacios") << Verdict::Right;
+    }
     void switchesForTheChosenGroup()
     {
+        QFETCH(QString, line);
+        QFETCH(Verdict, verdict);
         const RegionalSettings spanish(QStringLiteral("es_ES"));
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
-        folder.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: Otro")});
-        testing::ExamSheet other(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing(testing::inOrder(2), 2));
-        other.start();
-        exam::ExamModel &model = ExamModelAccess::model(*other.form);
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"), {line});
+        testing::ExamSheet exam(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing(testing::inOrder(2), 2));
+        exam.start();
+        exam::ExamModel &model = ExamModelAccess::model(*exam.form);
         ExamModelAccess::setCurrentRow(model, 1);
         model.editAnswer(1, QStringLiteral("A01 "));
         ExamModelAccess::checkAnswer(model);
-        QCOMPARE(model.row(1).verdict, Verdict::Wrong);
-
-        folder.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: GRUPO")});
-        testing::ExamSheet named(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing(testing::inOrder(2), 2));
-        named.start();
-        exam::ExamModel &judged = ExamModelAccess::model(*named.form);
-        ExamModelAccess::setCurrentRow(judged, 1);
-        judged.editAnswer(1, QStringLiteral("A01 "));
-        ExamModelAccess::checkAnswer(judged);
-        QCOMPARE(judged.row(1).verdict, Verdict::Right);
+        QCOMPARE(model.row(1).verdict, verdict);
     }
 
     // A Greek bank as a teacher makes it: two files in UTF-8 with the mark, one saved
