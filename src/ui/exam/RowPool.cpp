@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 namespace exam {
 namespace {
@@ -240,8 +239,9 @@ void RowPool::sync(const ExamModel &model, int needed)
             unwanted.push_back(r);
     }
     // Taken back from the last row up, so that the spare controls are reused in the order they always were.
-    for (int r : std::ranges::reverse_view(unwanted))
-        takeControls(r);
+    // (A reverse iterator rather than a reversed view, which clang cannot build with this standard library.)
+    for (auto r = unwanted.rbegin(); r != unwanted.rend(); ++r)
+        takeControls(*r);
     for (int r = first; r <= last; ++r)
         giveControls(model, r);
     if (needed >= 1 && needed <= model.rowCount())
