@@ -7,6 +7,7 @@
 
 namespace check {
 
+// Problems: an error, or with --estricto a warning too.
 enum ExitStatus { Clean = 0, Problems = 1, Unusable = 2 };
 
 struct CommandOutput

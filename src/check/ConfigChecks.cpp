@@ -37,7 +37,8 @@ std::optional<QStringList> readList(const QString &file, const std::optional<QBy
         findings.push_back(makeFinding(file, 0, FindingKind::ListEmpty));
         return std::nullopt;
     }
-    if (shape.encoding == Encoding::Utf16Bom)
+    // One finding for a file whose text cannot be had: its lines would only repeat it.
+    if (!shape.mended)
         return std::nullopt;
     // The entries as meant, so that each line's own problems show once the line ends are right.
     return setup::readConfigLines(shape.intended);
@@ -180,7 +181,7 @@ Findings checkTopMark(const QString &file, const std::optional<QByteArray> &byte
         return findings; // optional: the scale then goes up to 10
     const TextShape shape = shapeOf(*bytes);
     findings = checkTextShape(file, *bytes, shape);
-    if (shape.encoding == Encoding::Utf16Bom)
+    if (!shape.mended)
         return findings;
 
     platform::TextReader reader(shape.intended);

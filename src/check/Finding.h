@@ -23,6 +23,7 @@ struct Finding
     QStringList values;
 
     QString name() const { return kindName(kind); }
+    Severity severity() const { return kindSeverity(kind); }
     QString message() const { return kindMessage(kind, values); }
 };
 

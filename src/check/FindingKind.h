@@ -12,12 +12,20 @@ enum class FindingKind {
     // How a text file is written.
     Utf8,
     Utf8Bom,
+    Utf8NeedsMark,
     Utf8Unencodable,
     Utf8BomUnencodable,
+    Utf8BomBroken,
     Utf16,
+    Utf16NeedsMark,
+    Utf16Unencodable,
+    Utf16Broken,
     NulBytes,
     UnixLineEnds,
     MixedLineEnds,
+    UnixLineEndsUnmended,
+    MixedLineEndsUnmended,
+    LostLetters,
     // Any file or folder.
     Unreadable,
     // The question folder and its groups.
@@ -41,9 +49,13 @@ enum class FindingKind {
     ControlCharacter,
     BannerTooWide,
     QuestionTooLong,
+    AnswerTooWide,
+    BarWithoutSeveralAnswers,
     // The files of one group together.
     RepeatedQuestion,
+    RepeatedQuestionForms,
     RepeatedKey,
+    RepeatedForm,
     // The lists of exam lengths and of numbers of questions.
     ListMissing,
     ListEmpty,
@@ -71,6 +83,9 @@ enum class FindingKind {
     TopMarkZero,
     TopMarkNegative,
     TopMarkRounded,
+    // The teacher's switches for judging answers.
+    UnknownSwitch,
+    UnknownSwitchGroup,
     // The sound cues and the picture.
     CueMissing,
     CueNotWav,
@@ -79,6 +94,14 @@ enum class FindingKind {
     PictureUnreadable,
     PictureStill,
 };
+
+// An error makes the program misbehave or leaves a student unable to answer; a warning
+// is worth a look, and the bank works without it.
+enum class Severity { Error, Warning };
+
+Severity kindSeverity(FindingKind kind);
+// "error" or "warning", for other tools.
+QString severityName(Severity severity);
 
 // A short fixed name for other tools ("utf8", "unix-line-ends"...), shared by the kinds
 // that differ only in what the teacher is told.

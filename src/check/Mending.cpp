@@ -1,6 +1,7 @@
 #include "check/Mending.h"
 
 #include "check/TextShape.h"
+#include "core/platform/Encodings.h"
 #include "core/platform/FileReplacing.h"
 #include "core/platform/Files.h"
 #include "core/platform/FolderEntries.h"
@@ -39,32 +40,45 @@ QString whyFolderRefuses(const QByteArray &path)
 
 } // namespace
 
-std::optional<MendPlan> planMend(const QByteArray &bytes)
+QString encodingName(Encoding encoding)
 {
-    const TextShape shape = shapeOf(bytes);
+    switch (encoding) {
+    case Encoding::Ansi: return QStringLiteral("Windows-1252");
+    case Encoding::Utf8: return QStringLiteral("UTF-8");
+    case Encoding::Utf8Bom: return QStringLiteral("UTF-8 con BOM");
+    case Encoding::Utf16Bom: return QStringLiteral("UTF-16");
+    }
+    return {};
+}
+
+std::optional<MendPlan> planMend(const QByteArray &bytes, TextRole role)
+{
+    const TextShape shape = shapeOf(bytes, role);
     if (!shape.mended || *shape.mended == bytes)
         return std::nullopt;
     QStringList changes;
-    if (shape.encoding == Encoding::Utf8)
-        changes.append(QStringLiteral("pasado de UTF-8 a Windows-1252"));
-    else if (shape.encoding == Encoding::Utf8Bom)
-        changes.append(QStringLiteral("pasado de UTF-8 con BOM a Windows-1252"));
+    if (!shape.readRight(role)) {
+        const bool marked = shape.mended->startsWith(platform::utf8Mark);
+        changes.append(
+            QStringLiteral("pasado de %1 a %2")
+                .arg(encodingName(shape.encoding), encodingName(marked ? Encoding::Utf8Bom : Encoding::Ansi)));
+    }
     if (shape.loneLineFeeds > 0)
         changes.append(QStringLiteral("%1 final(es) de línea de Unix cambiados a CR LF").arg(shape.loneLineFeeds));
     return MendPlan{*shape.mended, changes.join(QStringLiteral("; "))};
 }
 
-std::vector<Mend> mendFiles(const std::vector<QByteArray> &paths)
+std::vector<Mend> mendFiles(const std::vector<TextFile> &files)
 {
     std::vector<Mend> mends;
-    for (const QByteArray &path : paths) {
+    for (const auto &[path, role] : files) {
         QByteArray bytes;
         try {
             bytes = platform::readWholeFile(path);
         } catch (const std::exception &) {
             continue;
         }
-        const std::optional<MendPlan> plan = planMend(bytes);
+        const std::optional<MendPlan> plan = planMend(bytes, role);
         if (!plan)
             continue;
         Mend mend{path, plan->what, originalPath(path), whyFolderRefuses(path)};

@@ -1,6 +1,8 @@
 // Mending what can be mended without losing a character: the encoding and the line ends.
 #pragma once
 
+#include "check/TextShape.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,11 +28,18 @@ struct MendPlan
     QByteArray bytes;
     QString what;
 };
-std::optional<MendPlan> planMend(const QByteArray &bytes);
+std::optional<MendPlan> planMend(const QByteArray &bytes, TextRole role = TextRole::List);
+
+// A file to mend, and whether the program reads it as a question file.
+struct TextFile
+{
+    QByteArray path;
+    TextRole role = TextRole::List;
+};
 
 // Mends each file that needs it and can be mended: the new bytes go to a temporary file
 // in the same folder, which is then renamed over the file, and the original is kept
 // beside it under a hidden name, ".<name>.orig", that the program does not list.
-std::vector<Mend> mendFiles(const std::vector<QByteArray> &paths);
+std::vector<Mend> mendFiles(const std::vector<TextFile> &files);
 
 } // namespace check

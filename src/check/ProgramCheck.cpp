@@ -6,6 +6,7 @@
 #include "check/QuestionChecks.h"
 #include "check/QuotedValues.h"
 #include "check/RelativeName.h"
+#include "check/SwitchChecks.h"
 #include "core/platform/Cues.h"
 #include "core/platform/Files.h"
 #include "core/platform/FolderEntries.h"
@@ -51,15 +52,21 @@ private:
         m_report.findings.insert(m_report.findings.end(), findings.begin(), findings.end());
     }
 
+    void readSwitches();
     std::optional<LargestGroup> checkGroups();
     int checkGroup(const platform::DirEntry &group);
     int checkGroupFiles(const platform::DirEntry &group);
     void checkLists(const std::optional<LargestGroup> &largest);
+    void checkSwitches();
     void checkMedia();
 
     const platform::Files &m_files;
     const TextFit *m_fit;
     ProgramReport m_report;
+    // The teacher's switches, which weigh on how each group's answers are read.
+    std::optional<QByteArray> m_switchBytes;
+    exam::JudgingSwitchFile m_switches;
+    QStringList m_groupNames;
 };
 
 std::optional<QByteArray> Checking::bytesOf(const QByteArray &path)
@@ -85,10 +92,30 @@ ProgramReport Checking::run()
         m_report.readable = false;
         return m_report;
     }
+    readSwitches();
     const std::optional<LargestGroup> largest = checkGroups();
     checkLists(largest);
+    checkSwitches();
     checkMedia();
     return m_report;
+}
+
+void Checking::readSwitches()
+{
+    const QByteArray path = m_files.resolve(u"\\configuracion\\correccion.txt");
+    m_switchBytes = bytesOf(path);
+    if (m_switchBytes) {
+        m_report.textFiles.push_back({path, TextRole::List});
+        m_switches = readSwitchFile(*m_switchBytes);
+    }
+}
+
+void Checking::checkSwitches()
+{
+    // Optional: without it, answers are judged by letter case alone.
+    if (m_switchBytes)
+        addAll(
+            checkSwitchFile(name(m_files.resolve(u"\\configuracion\\correccion.txt")), *m_switchBytes, m_groupNames));
 }
 
 std::optional<LargestGroup> Checking::checkGroups()
@@ -115,6 +142,7 @@ std::optional<LargestGroup> Checking::checkGroups()
     QHash<QString, QString> shown;
     std::optional<LargestGroup> largest;
     for (const platform::DirEntry &group : groups) {
+        m_groupNames.append(group.name);
         const QByteArray raw = platform::rawLastComponent(group.path);
         if (platform::displayName(raw).toUtf8() != raw)
             add(name(group.path), FindingKind::GroupNameNotUtf8, group.name);
@@ -147,6 +175,7 @@ int Checking::checkGroup(const platform::DirEntry &group)
 
 int Checking::checkGroupFiles(const platform::DirEntry &group)
 {
+    const exam::JudgingSwitches switches = m_switches.forGroup(group.name);
     for (const OddEntry &odd : oddEntries(group.path))
         add(name(odd.path), FindingKind::NotAFile, describeEntry(odd.kind));
 
@@ -169,12 +198,12 @@ int Checking::checkGroupFiles(const platform::DirEntry &group)
         const std::optional<QByteArray> bytes = bytesOf(file.path);
         if (!bytes)
             continue;
-        m_report.textFiles.push_back(file.path);
+        m_report.textFiles.push_back({file.path, TextRole::Question});
         QuestionRead read;
-        addAll(checkQuestionFile(name(file.path), *bytes, m_fit, &read));
+        addAll(checkQuestionFile(name(file.path), *bytes, m_fit, &read, switches));
         reads.push_back(read);
     }
-    addAll(checkRepeats(reads));
+    addAll(checkRepeats(reads, switches));
     return int(files.size());
 }
 
@@ -184,7 +213,7 @@ void Checking::checkLists(const std::optional<LargestGroup> &largest)
         const QByteArray path = m_files.resolve(backslashPath);
         std::optional<QByteArray> bytes = bytesOf(path);
         if (bytes)
-            m_report.textFiles.push_back(path);
+            m_report.textFiles.push_back({path, TextRole::List});
         const QString file = bytes ? name(path) : expectedName(backslashPath);
         return std::pair{file, bytes};
     };

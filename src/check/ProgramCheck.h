@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/Finding.h"
+#include "check/Mending.h"
 #include "check/TextFit.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ struct ProgramReport
     bool readable = true;
     Findings findings;
     // The text files the program reads (lists and question files), for mending.
-    std::vector<QByteArray> textFiles;
+    std::vector<TextFile> textFiles;
 };
 
 // Needs a QGuiApplication, to read the picture. `fit` may be null: the banners and

@@ -3,6 +3,7 @@
 
 #include "check/Finding.h"
 #include "check/TextFit.h"
+#include "core/exam/JudgingSwitches.h"
 
 #include <QByteArray>
 
@@ -19,11 +20,13 @@ struct QuestionRead
     QString key;
 };
 
-// `fit` may be null: the sizes then go unmeasured.
+// `fit` may be null: the sizes then go unmeasured. The key is read as the teacher's
+// switches for the file's group have it.
 Findings checkQuestionFile(const QString &file, const QByteArray &bytes, const TextFit *fit,
-                           QuestionRead *read = nullptr);
+                           QuestionRead *read = nullptr, const exam::JudgingSwitches &switches = {});
 
-// The same question, or the same expected answer, in two files of one group.
-Findings checkRepeats(const std::vector<QuestionRead> &group);
+// The same question, or the same expected answer, in two files of one group; with
+// several answers on, two files that share one of their answers.
+Findings checkRepeats(const std::vector<QuestionRead> &group, const exam::JudgingSwitches &switches = {});
 
 } // namespace check

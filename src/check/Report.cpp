@@ -14,17 +14,24 @@ QString textReport(const Findings &findings)
 {
     QString out;
     QSet<QString> files;
+    int errors = 0;
     for (const Finding &finding : findings) {
         out += finding.file;
         if (finding.line > 0)
             out += QLatin1Char(':') + QString::number(finding.line);
-        out += QStringLiteral(": ") + finding.message() + QLatin1Char('\n');
+        const bool error = finding.severity() == Severity::Error;
+        errors += error ? 1 : 0;
+        out += (error ? QStringLiteral(": error: ") : QStringLiteral(": aviso: ")) + finding.message()
+            + QLatin1Char('\n');
         files.insert(finding.file);
     }
     if (findings.empty())
         out += QStringLiteral("Todo en orden: no hay nada que corregir.\n");
     else
-        out += QStringLiteral("%1 problema(s) en %2 archivo(s) o carpeta(s).\n").arg(findings.size()).arg(files.size());
+        out += QStringLiteral("%1 error(es) y %2 aviso(s) en %3 archivo(s) o carpeta(s).\n")
+                   .arg(errors)
+                   .arg(qsizetype(findings.size()) - errors)
+                   .arg(files.size());
     return out;
 }
 
@@ -50,6 +57,7 @@ QByteArray jsonReport(const QByteArray &programFolder, const Findings &findings,
     for (const Finding &finding : findings) {
         QJsonObject one{{QStringLiteral("file"), finding.file},
                         {QStringLiteral("kind"), finding.name()},
+                        {QStringLiteral("severity"), severityName(finding.severity())},
                         {QStringLiteral("message"), finding.message()}};
         if (finding.line > 0)
             one.insert(QStringLiteral("line"), finding.line);

@@ -8,7 +8,8 @@
 
 namespace check {
 
-// One line a finding, "file:line: message", then a closing line with the count.
+// One line a finding, "file:line: error: message" or "...: aviso: ...", then a closing
+// line with the counts.
 QString textReport(const Findings &findings);
 // One line a mended file.
 QString textMends(const QByteArray &programFolder, const std::vector<Mend> &mends);

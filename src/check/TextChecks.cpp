@@ -1,18 +1,41 @@
 #include "check/TextChecks.h"
 
 #include "check/QuotedValues.h"
+#include "core/platform/Encodings.h"
 
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 
 namespace check {
 namespace {
 
-FindingKind encodingKind(const TextShape &shape)
+// What is wrong with the encoding, and whether the message names the characters
+// Windows-1252 lacks; nothing when the program reads the file as written.
+std::optional<std::pair<FindingKind, bool>> encodingKind(const TextShape &shape, TextRole role)
 {
-    const bool bom = shape.encoding == Encoding::Utf8Bom;
-    if (shape.mended)
-        return bom ? FindingKind::Utf8Bom : FindingKind::Utf8;
-    return bom ? FindingKind::Utf8BomUnencodable : FindingKind::Utf8Unencodable;
+    if (shape.readRight(role))
+        return std::nullopt;
+    const bool marked = shape.mended && shape.mended->startsWith(platform::utf8Mark);
+    switch (shape.encoding) {
+    case Encoding::Ansi: return std::nullopt;
+    case Encoding::Utf8Bom:
+        if (shape.broken)
+            return std::pair{FindingKind::Utf8BomBroken, false};
+        return shape.mended ? std::pair{FindingKind::Utf8Bom, false} : std::pair{FindingKind::Utf8BomUnencodable, true};
+    case Encoding::Utf8:
+        if (!shape.mended)
+            return std::pair{FindingKind::Utf8Unencodable, true};
+        return marked ? std::pair{FindingKind::Utf8NeedsMark, true} : std::pair{FindingKind::Utf8, false};
+    case Encoding::Utf16Bom:
+        if (shape.broken)
+            return std::pair{FindingKind::Utf16Broken, false};
+        if (!shape.mended)
+            return std::pair{FindingKind::Utf16Unencodable, true};
+        return marked ? std::pair{FindingKind::Utf16NeedsMark, true} : std::pair{FindingKind::Utf16, false};
+    }
+    return std::nullopt;
 }
 
 QString describeAll(const QString &characters)
@@ -25,33 +48,32 @@ QString describeAll(const QString &characters)
 
 } // namespace
 
-Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape)
+Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape, TextRole role)
 {
     Findings findings;
     const auto add
         = [&](FindingKind kind, const auto &...values) { findings.push_back(makeFinding(file, 0, kind, values...)); };
 
-    switch (shape.encoding) {
-    case Encoding::Ansi: break;
-    case Encoding::Utf8:
-    case Encoding::Utf8Bom:
-        if (shape.mended)
-            add(encodingKind(shape));
+    if (const auto encoding = encodingKind(shape, role)) {
+        if (encoding->second)
+            add(encoding->first, describeAll(shape.unencodable));
         else
-            add(encodingKind(shape), describeAll(shape.unencodable));
-        break;
-    case Encoding::Utf16Bom: add(FindingKind::Utf16); break;
+            add(encoding->first);
     }
-
+    // A file whose text cannot be known gets one finding: it must be saved again anyway.
+    if (shape.broken)
+        return findings;
+    // In UTF-16 every other byte is a zero, and its line ends are read from its text.
     if (shape.encoding != Encoding::Utf16Bom) {
         const qsizetype nul = bytes.count('\0');
         if (nul > 0)
             add(FindingKind::NulBytes, nul);
-        if (shape.loneLineFeeds > 0 && shape.programLineEnds == 0)
-            add(FindingKind::UnixLineEnds);
-        else if (shape.loneLineFeeds > 0)
-            add(FindingKind::MixedLineEnds, shape.loneLineFeeds);
     }
+    // The --arreglar hint only where mending will put the line ends right.
+    if (shape.loneLineFeeds > 0 && shape.programLineEnds == 0)
+        add(shape.mended ? FindingKind::UnixLineEnds : FindingKind::UnixLineEndsUnmended);
+    else if (shape.loneLineFeeds > 0)
+        add(shape.mended ? FindingKind::MixedLineEnds : FindingKind::MixedLineEndsUnmended, shape.loneLineFeeds);
     return findings;
 }
 

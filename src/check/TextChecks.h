@@ -6,6 +6,7 @@
 
 namespace check {
 
-Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape);
+Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape,
+                        TextRole role = TextRole::List);
 
 } // namespace check

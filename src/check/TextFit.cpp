@@ -20,6 +20,9 @@ namespace {
 constexpr int questionFrame = 1;
 constexpr int questionScrollBar = 14;
 constexpr int questionMargin = 4;
+// What the answer box keeps for itself: its frame and the margin of its line, in pixels.
+constexpr int answerFrame = 1;
+constexpr int answerMargin = 2;
 
 int pixels(float twips)
 {
@@ -76,6 +79,16 @@ Fit FontTextFit::question(const QString &text) const
     Fit fit;
     fit.needed = std::max(lines, 1);
     fit.room = std::max(1, int(std::floor(high / lineHeight)));
+    fit.fits = fit.needed <= fit.room;
+    return fit;
+}
+
+Fit FontTextFit::answer(const QString &text) const
+{
+    const QFontMetrics metrics(sheetFont(exam::answerPoints, exam::answerBold));
+    Fit fit;
+    fit.needed = metrics.horizontalAdvance(text);
+    fit.room = pixels(exam::answerBox.width) - 2 * answerFrame - 2 * answerMargin;
     fit.fits = fit.needed <= fit.room;
     return fit;
 }

@@ -2,8 +2,11 @@
 // data, the command line and the mending of a copy.
 #include "ProgramFolder.h"
 #include "check/Command.h"
+#include "check/Mending.h"
 #include "check/ProgramCheck.h"
+#include "check/RelativeName.h"
 #include "check/TextFit.h"
+#include "core/exam/QuestionEncoding.h"
 #include "core/exam/QuestionFile.h"
 #include "core/platform/Files.h"
 #include "core/platform/TextReader.h"
@@ -16,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -24,6 +28,9 @@
 #include <unistd.h>
 
 using testing::ProgramFolder;
+
+Q_DECLARE_METATYPE(check::FindingKind)
+Q_DECLARE_METATYPE(check::Severity)
 
 namespace {
 
@@ -140,20 +147,50 @@ const std::vector<Defect> &defects()
          writes(group + QStringLiteral("x-utf8.txt"), utf8(QStringLiteral("Nota\r\nRío\r\n¿Cuál es?\r\nSí\r\n"))),
          {group + QStringLiteral("x-utf8.txt:0:utf8")},
          true},
+        // A question file in UTF-8 with the mark is read as UTF-8, whatever its script.
         {"UTF-8 with a byte-order mark",
          writes(group + QStringLiteral("x-bom.txt"),
                 "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nB\r\n¿Año?\r\nDos\r\n"))),
-         {group + QStringLiteral("x-bom.txt:0:utf8-bom")},
+         {},
+         true},
+        {"Greek in UTF-8 with a byte-order mark",
+         writes(group + QStringLiteral("x-greek.txt"),
+                "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nGriego\r\n¿Cómo se escribe Atenas?\r\nΑθήνα\r\n"))),
+         {},
          true},
         {"UTF-8 beyond the code page",
          writes(group + QStringLiteral("x-arrow.txt"), utf8(QStringLiteral("Nota\r\nB\r\nFlecha → ¿qué?\r\nK3\r\n"))),
-         {group + QStringLiteral("x-arrow.txt:0:utf8-unencodable")},
+         {group + QStringLiteral("x-arrow.txt:0:utf8")},
+         true},
+        // Its lines are checked as meant, not as the mojibake the program would show.
+        {"Greek in UTF-8 without the mark",
+         writes(group + QStringLiteral("x-greek-nomark.txt"),
+                utf8(QStringLiteral("Nota\r\nΓ\r\n¿Cómo se escribe «la ciudad»?\r\nΠόλις \r\n"))),
+         {group + QStringLiteral("x-greek-nomark.txt:0:utf8"),
+          group + QStringLiteral("x-greek-nomark.txt:4:key-blanks")},
+         true},
+        {"UTF-8 with the mark, broken",
+         writes(group + QStringLiteral("x-broken.txt"), "\xEF\xBB\xBFNota\nB\r\nQ\xE9?\r\n\r\n"),
+         {group + QStringLiteral("x-broken.txt:0:broken-utf8")},
          true},
         {"UTF-16",
          writes(group + QStringLiteral("x-utf16.txt"),
                 QByteArray("\xFF\xFE", 2)
                     + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"))),
          {group + QStringLiteral("x-utf16.txt:0:utf16")},
+         true},
+        {"UTF-16 beyond the code page",
+         writes(group + QStringLiteral("x-utf16-greek.txt"),
+                QByteArray("\xFE\xFF", 2)
+                    + QStringEncoder(QStringConverter::Utf16BE)(QStringLiteral("N\r\nB\r\nQ?\r\nΘήβα\r\n"))),
+         {group + QStringLiteral("x-utf16-greek.txt:0:utf16")},
+         true},
+        // One finding for a file that cannot be read: none about its lines or its line ends.
+        {"UTF-16 with a byte missing",
+         writes(group + QStringLiteral("x-utf16-odd.txt"),
+                QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\nB\n\nK \n"))
+                    + 'x'),
+         {group + QStringLiteral("x-utf16-odd.txt:0:broken-utf16")},
          true},
         {"Unix line ends",
          writes(group + QStringLiteral("x-unix.txt"), "Nota\nB\nQ5?\nK5\n"),
@@ -219,6 +256,99 @@ const std::vector<Defect> &defects()
                 question(QStringLiteral("B"), QStringLiteral("Q18?"), QStringLiteral("a01"))),
          {group + QStringLiteral("x-same-key.txt:4:repeated-key")},
          true},
+        {"letters lost to question marks in the key",
+         writes(group + QStringLiteral("x-lost-key.txt"),
+                question(QStringLiteral("B"), QStringLiteral("¿Cómo se escribe Atenas en griego?"),
+                         QStringLiteral("?????"))),
+         {group + QStringLiteral("x-lost-key.txt:4:lost-letters")},
+         true},
+        {"letters lost to question marks in the question",
+         writes(group + QStringLiteral("x-lost-question.txt"),
+                question(QStringLiteral("B"), QStringLiteral("¿Cuál es la capital de Moldavia, Chi?in?u?"),
+                         QStringLiteral("Sí, lo es"))),
+         {group + QStringLiteral("x-lost-question.txt:3:lost-letters")},
+         true},
+        {"question marks as written",
+         writes(
+             group + QStringLiteral("x-marks.txt"),
+             question(QStringLiteral("B"), QStringLiteral("¿¿Seguro?? ¿Qué signo cierra «¿»?"), QStringLiteral("?"))),
+         {},
+         true},
+        {"an answer wider than its box",
+         writes(
+             group + QStringLiteral("x-wide.txt"),
+             question(QStringLiteral("B"), QStringLiteral("Q23?"), QStringLiteral("Otorrinolaringología pediátrica"))),
+         {group + QStringLiteral("x-wide.txt:4:answer-too-wide")},
+         true},
+        {"a bar in the key without several answers",
+         writes(group + QStringLiteral("x-bar.txt"),
+                question(QStringLiteral("B"), QStringLiteral("Q24?"), QStringLiteral("motora|lancha"))),
+         {group + QStringLiteral("x-bar.txt:4:bar-without-several-answers")},
+         true},
+
+        // The teacher's switches.
+        {"an unknown switch",
+         lists(QStringLiteral("configuracion/correccion.txt"),
+               {QStringLiteral("Sin tildes: Grupo"), QStringLiteral("sin tilde")}),
+         {QStringLiteral("configuracion/correccion.txt:2:unknown-switch")},
+         true},
+        {"a switch for a group that is not there",
+         lists(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: grupo, Historia")}),
+         {QStringLiteral("configuracion/correccion.txt:1:unknown-group")},
+         false},
+        {"a switches file in UTF-8",
+         writes(QStringLiteral("configuracion/correccion.txt"), utf8(QStringLiteral("Sín tíldes\r\nvarias\r\n"))),
+         {QStringLiteral("configuracion/correccion.txt:0:utf8"),
+          QStringLiteral("configuracion/correccion.txt:2:unknown-switch")},
+         false},
+        {"several answers make a bar right",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("varias respuestas")});
+             f.writeBytes(group + QStringLiteral("x-forms.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q25?"), QStringLiteral("motora|lancha")));
+         },
+         {},
+         false},
+        {"several answers, one of them another file's",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("varias respuestas")});
+             f.writeBytes(group + QStringLiteral("x-forms.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q25?"), QStringLiteral("K25|a01")));
+         },
+         {group + QStringLiteral("x-forms.txt:4:repeated-key")},
+         false},
+        {"several answers, blanks around one",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("varias respuestas")});
+             f.writeBytes(group + QStringLiteral("x-forms.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q25?"), QStringLiteral("motora | lancha")));
+         },
+         {group + QStringLiteral("x-forms.txt:4:key-blanks")},
+         false},
+        {"several answers, all wider than the box together",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("varias respuestas")});
+             f.writeBytes(group + QStringLiteral("x-forms.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q25?"), QStringLiteral("Viena|Wien|Vienna")));
+         },
+         {group + QStringLiteral("x-forms.txt:4:answer-too-wide")},
+         false},
+        {"blanks forgiven",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("espacios: Grupo")});
+             f.writeBytes(group + QStringLiteral("x-blank.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q26?"), QStringLiteral(" K26 ")));
+         },
+         {},
+         false},
+        {"accents forgiven make keys the same",
+         [](const ProgramFolder &f) {
+             f.writeLines(QStringLiteral("configuracion/correccion.txt"), {QStringLiteral("sin tildes")});
+             f.writeBytes(group + QStringLiteral("x-accent.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q27?"), QStringLiteral("Á01")));
+         },
+         {group + QStringLiteral("x-accent.txt:4:repeated-key")},
+         false},
 
         // Copies beside the questions, the same as a question or not: each is one more question to the program.
         {"an editor's backups",
@@ -325,6 +455,23 @@ const std::vector<Defect> &defects()
         {"minutes with Unix line ends",
          writes(tiempo, "20\n30\n"),
          {tiempo + QStringLiteral(":0:unix-line-ends")},
+         false},
+        // A list is read in Windows-1252 whatever its mark: what that code page lacks is lost,
+        // and its lines are not looked at until it is saved again.
+        {"minutes beyond the code page",
+         writes(tiempo, utf8(QStringLiteral("20\nmedia hora →\n"))),
+         {tiempo + QStringLiteral(":0:utf8-unencodable"), tiempo + QStringLiteral(":0:unix-line-ends")},
+         false},
+        {"minutes in UTF-16",
+         writes(tiempo,
+                QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("20\r\n30\r\n"))),
+         {tiempo + QStringLiteral(":0:utf16")},
+         false},
+        {"minutes in UTF-8 with the mark",
+         writes(tiempo,
+                "\xEF\xBB\xBF"
+                "20\r\n30\r\n"),
+         {tiempo + QStringLiteral(":0:utf8-bom")},
          false},
         {"the largest minutes", lists(tiempo, {QStringLiteral("546")}), {}, false},
 
@@ -500,12 +647,13 @@ private Q_SLOTS:
         const QStringList lines
             = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: tiene finales de línea de Unix")),
-                 qPrintable(lines[0]));
+        QVERIFY2(
+            lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: error: tiene finales de línea de Unix")),
+            qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(
-                     QStringLiteral("Preguntas/Grupo/x-unix.txt:4: la respuesta «K5 » termina con un espacio")),
+                     QStringLiteral("Preguntas/Grupo/x-unix.txt:4: error: la respuesta «K5 » termina con un espacio")),
                  qPrintable(lines[1]));
-        QCOMPARE(lines[2], QStringLiteral("2 problema(s) en 1 archivo(s) o carpeta(s)."));
+        QCOMPARE(lines[2], QStringLiteral("2 error(es) y 0 aviso(s) en 1 archivo(s) o carpeta(s)."));
 
         run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--json"), QFile::decodeName(folder.path())});
         QVERIFY(run.waitForFinished(30000));
@@ -517,6 +665,29 @@ private Q_SLOTS:
                  QStringLiteral("Preguntas/Grupo/x-unix.txt"));
         QCOMPARE(findings[1].toObject().value(QStringLiteral("line")).toInt(), 4);
         QCOMPARE(findings[1].toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("key-blanks"));
+        QCOMPARE(findings[1].toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
+
+        // Warnings alone leave the bank usable, unless the school asks for none.
+        QFile::remove(at(folder, group + QStringLiteral("x-unix.txt")));
+        folder.writeBytes(group + QStringLiteral("x-same.txt"),
+                          question(QStringLiteral("B"), QStringLiteral("Q?"), QStringLiteral("A01")));
+        run.start(QString::fromUtf8(checkerPath()), {QFile::decodeName(folder.path())});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+                 QStringLiteral("Preguntas/Grupo/x-same.txt:4: aviso: la misma respuesta que Preguntas/Grupo/q01.txt: "
+                                "compruebe que no sea la misma pregunta escrita de otra forma.\n"
+                                "0 error(es) y 1 aviso(s) en 1 archivo(s) o carpeta(s).\n"));
+        run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--estricto"), QFile::decodeName(folder.path())});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 1);
+        run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--json"), QFile::decodeName(folder.path())});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
+        const QJsonArray warnings
+            = QJsonDocument::fromJson(run.readAllStandardOutput()).object().value(QStringLiteral("findings")).toArray();
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings[0].toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
 
         run.start(QString::fromUtf8(checkerPath()),
                   {QFile::decodeName(folder.path()) + QStringLiteral("/no-such-folder")});
@@ -528,7 +699,7 @@ private Q_SLOTS:
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
         const QString help = QString::fromUtf8(run.readAllStandardOutput());
-        QVERIFY(help.startsWith(QStringLiteral("Uso: tavelin-check [--arreglar] [--json] [CARPETA]")));
+        QVERIFY(help.startsWith(QStringLiteral("Uso: tavelin-check [--arreglar] [--estricto] [--json] [CARPETA]")));
         QVERIFY(help.contains(QStringLiteral("--arreglar")) && help.contains(QStringLiteral("Sale con 0")));
 
         run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--corregir")});
@@ -552,16 +723,17 @@ private Q_SLOTS:
 
         const QString out = check::runCommand({folder.path()}, QByteArray()).out;
         const QRegularExpression tooWide(
-            QRegularExpression::escape(group + QStringLiteral("x-percent.txt:2: el rótulo «") + banner
+            QRegularExpression::escape(group + QStringLiteral("x-percent.txt:2: aviso: el rótulo «") + banner
                                        + QStringLiteral("» no cabe en el pie de la hoja (mide "))
             + QStringLiteral("[0-9]+ píxeles y caben [0-9]+ en una línea\\): acórtelo\\.\n"));
         QVERIFY2(tooWide.match(out).hasMatch(), qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("x-percent.txt:4: la respuesta «%3 » termina con un espacio")),
+        QVERIFY2(out.contains(QStringLiteral("x-percent.txt:4: error: la respuesta «%3 » termina con un espacio")),
                  qPrintable(out));
-        QVERIFY2(out.contains(QStringLiteral("configuracion/preguntas.txt:1: 20 preguntas son más de las que tiene "
-                                             "cualquier grupo (el mayor, «%1 %2», tiene 14): el examen traería menos "
-                                             "sin avisar.\n")),
-                 qPrintable(out));
+        QVERIFY2(
+            out.contains(QStringLiteral("configuracion/preguntas.txt:1: aviso: 20 preguntas son más de las que tiene "
+                                        "cualquier grupo (el mayor, «%1 %2», tiene 14): el examen traería menos "
+                                        "sin avisar.\n")),
+            qPrintable(out));
     }
 
     // With no folder named, the folder beside the checker, where the build lays the sample data.
@@ -590,7 +762,7 @@ private Q_SLOTS:
         QFile::remove(at(program, QStringLiteral("sonidos/LIST.WAV")));
         const QStringList lines = check::runCommand({banks.path()}, program.path()).out.split(QLatin1Char('\n'));
         QCOMPARE(lines.filter(QStringLiteral(": ")).size(), 2);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: tiene finales de línea de Unix")),
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: error: tiene finales de línea de Unix")),
                  qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(QStringLiteral("sonidos/LIST.WAV: ")), qPrintable(lines[1]));
     }
@@ -599,69 +771,83 @@ private Q_SLOTS:
     {
         ProgramFolder folder;
         writeCleanBank(folder);
+        const QByteArray mark("\xEF\xBB\xBF");
         const QByteArray utf8File = utf8(QStringLiteral("Nota\r\nRío\r\n¿Cuál es la capital de España?\r\nMadrid\r\n"));
         const QByteArray unixFile
             = testing::ansiBytes(QStringLiteral("Nota\nMar\n¿Qué mar baña Málaga?\nMediterráneo\n"));
         const QByteArray bothFile = utf8(QStringLiteral("Nota\nAño\n¿Cuántos días tiene un año bisiesto?\n366 días\n"));
         const QByteArray bomFile
-            = "\xEF\xBB\xBF" + utf8(QStringLiteral("Nota\r\nPeñón\r\n¿Dónde está el peñón?\r\nGibraltar\r\n"));
+            = mark + utf8(QStringLiteral("Nota\r\nPeñón\r\n¿Dónde está el peñón?\r\nGibraltar\r\n"));
         const QByteArray arrowFile = utf8(QStringLiteral("Nota\nB\nFlecha → ¿qué?\nK3\n"));
         const QByteArray utf16File = QByteArray("\xFF\xFE", 2)
             + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\r\nB\r\nQ\r\nK\r\n"));
+        const QByteArray greekFile = QByteArray("\xFE\xFF", 2)
+            + QStringEncoder(QStringConverter::Utf16BE)(QStringLiteral("N\nGriego\n¿Atenas?\nΑθήνα\n"));
         folder.writeBytes(group + QStringLiteral("x-utf8.txt"), utf8File);
         folder.writeBytes(group + QStringLiteral("x-unix.txt"), unixFile);
         folder.writeBytes(group + QStringLiteral("x-both.txt"), bothFile);
         folder.writeBytes(group + QStringLiteral("x-bom.txt"), bomFile);
         folder.writeBytes(group + QStringLiteral("x-arrow.txt"), arrowFile);
         folder.writeBytes(group + QStringLiteral("x-utf16.txt"), utf16File);
+        folder.writeBytes(group + QStringLiteral("x-greek.txt"), greekFile);
         folder.writeBytes(tiempo, "20\n30\n45\n");
         const std::size_t questionsBefore = platform::Files::plainFiles(folder.path() + "/Preguntas/Grupo").size();
 
         const check::CommandOutput first = check::runCommand({"--arreglar", folder.path()}, QByteArray());
-        QCOMPARE(first.status, int(check::Problems));
         const QStringList said = first.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList mended = said.filter(QStringLiteral("Arreglado "));
-        QCOMPARE(mended.size(), 5);
+        QCOMPARE(mended.size(), 7);
         QVERIFY2(said.contains(QStringLiteral("Arreglado Preguntas/Grupo/x-both.txt: pasado de UTF-8 a Windows-1252; 4 "
                                               "final(es) de línea de Unix cambiados a CR LF (el original queda en "
                                               "Preguntas/Grupo/.x-both.txt.orig).")),
                  qPrintable(first.out));
-        // What is left is what cannot be mended without losing a character (and the Unix line
-        // ends of a file left in UTF-8).
-        QVERIFY(first.out.contains(
-            QStringLiteral("Preguntas/Grupo/x-arrow.txt: está guardado en UTF-8 y tiene caracteres")));
-        QVERIFY(first.out.contains(QStringLiteral("Preguntas/Grupo/x-utf16.txt: está guardado en UTF-16")));
-        QVERIFY2(first.out.endsWith(QStringLiteral("3 problema(s) en 2 archivo(s) o carpeta(s).\n")),
+        QVERIFY2(said.contains(QStringLiteral("Arreglado Preguntas/Grupo/x-greek.txt: pasado de UTF-16 a UTF-8 con "
+                                              "BOM; 4 final(es) de línea de Unix cambiados a CR LF (el original queda "
+                                              "en Preguntas/Grupo/.x-greek.txt.orig).")),
+                 qPrintable(first.out));
+        // Nothing is left that mending could not put right.
+        QCOMPARE(first.status, int(check::Clean));
+        QVERIFY2(first.out.endsWith(QStringLiteral("Todo en orden: no hay nada que corregir.\n")),
                  qPrintable(first.out));
 
-        // The program's readers now read what the teacher wrote, accents and four lines.
+        // The program's readers now read what the teacher wrote, every character and four lines:
+        // in Windows-1252 where it holds them all, in UTF-8 after the mark otherwise.
         struct Expected
         {
             QString file;
-            QString banner;
-            QString question;
-            QString key;
+            QStringList lines;
+            QByteArray bytes;
         };
+        const auto ansi = [](const QStringList &lines) {
+            return testing::ansiBytes(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        };
+        const auto marked = [&](const QStringList &lines) {
+            return mark + utf8(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        };
+        const QStringList utf8Lines{"Nota", "Río", "¿Cuál es la capital de España?", "Madrid"};
+        const QStringList unixLines{"Nota", "Mar", "¿Qué mar baña Málaga?", "Mediterráneo"};
+        const QStringList bothLines{"Nota", "Año", "¿Cuántos días tiene un año bisiesto?", "366 días"};
+        const QStringList bomLines{"Nota", "Peñón", "¿Dónde está el peñón?", "Gibraltar"};
+        const QStringList arrowLines{"Nota", "B", "Flecha → ¿qué?", "K3"};
+        const QStringList utf16Lines{"N", "B", "Q", "K"};
+        const QStringList greekLines{"N", "Griego", "¿Atenas?", "Αθήνα"};
         const Expected expected[] = {
-            {QStringLiteral("x-utf8.txt"), QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"),
-             QStringLiteral("Madrid")},
-            {QStringLiteral("x-unix.txt"), QStringLiteral("Mar"), QStringLiteral("¿Qué mar baña Málaga?"),
-             QStringLiteral("Mediterráneo")},
-            {QStringLiteral("x-both.txt"), QStringLiteral("Año"),
-             QStringLiteral("¿Cuántos días tiene un año bisiesto?"), QStringLiteral("366 días")},
-            {QStringLiteral("x-bom.txt"), QStringLiteral("Peñón"), QStringLiteral("¿Dónde está el peñón?"),
-             QStringLiteral("Gibraltar")},
+            {QStringLiteral("x-utf8.txt"), utf8Lines, ansi(utf8Lines)},
+            {QStringLiteral("x-unix.txt"), unixLines, ansi(unixLines)},
+            {QStringLiteral("x-both.txt"), bothLines, ansi(bothLines)},
+            {QStringLiteral("x-bom.txt"), bomLines, bomFile},
+            {QStringLiteral("x-arrow.txt"), arrowLines, marked(arrowLines)},
+            {QStringLiteral("x-utf16.txt"), utf16Lines, ansi(utf16Lines)},
+            {QStringLiteral("x-greek.txt"), greekLines, marked(greekLines)},
         };
         for (const Expected &e : expected) {
             const QByteArray path = folder.path() + "/Preguntas/Grupo/" + e.file.toUtf8();
-            std::optional<platform::TextReader> reader(platform::TextReader::open(path));
+            std::optional<platform::TextReader> reader(exam::openQuestionFile(path));
             QString holder = QStringLiteral("(nothing read)");
             const exam::QuestionLines lines = exam::readQuestionFile(reader, holder);
-            QCOMPARE(lines.banner, e.banner);
-            QCOMPARE(lines.question, e.question);
-            QCOMPARE(lines.key, e.key);
+            QCOMPARE((QStringList{lines.banner, lines.question, lines.key}), e.lines.mid(1));
             QVERIFY(reader->atEnd());
-            QCOMPARE(fileBytes(at(folder, group + e.file)), question(e.banner, e.question, e.key));
+            QCOMPARE(fileBytes(at(folder, group + e.file)), e.bytes);
         }
         QCOMPARE(setup::readConfigList(folder.path() + "/configuracion/tiempo.txt"),
                  QStringList({QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("45")}));
@@ -670,29 +856,108 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-utf8.txt.orig"))), utf8File);
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-unix.txt.orig"))), unixFile);
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-both.txt.orig"))), bothFile);
-        QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-bom.txt.orig"))), bomFile);
+        QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-arrow.txt.orig"))), arrowFile);
+        QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-utf16.txt.orig"))), utf16File);
+        QCOMPARE(fileBytes(at(folder, group + QStringLiteral(".x-greek.txt.orig"))), greekFile);
         QCOMPARE(fileBytes(at(folder, QStringLiteral("configuracion/.tiempo.txt.orig"))), QByteArray("20\n30\n45\n"));
         QCOMPARE(platform::Files::plainFiles(folder.path() + "/Preguntas/Grupo").size(), questionsBefore);
-        // What cannot be mended is left as it was, with no original beside it.
-        QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-arrow.txt"))), arrowFile);
-        QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-utf16.txt"))), utf16File);
-        QVERIFY(!QFile::exists(at(folder, group + QStringLiteral(".x-arrow.txt.orig"))));
-        QVERIFY(!QFile::exists(at(folder, group + QStringLiteral(".x-utf16.txt.orig"))));
+        // A file the program reads right is left alone.
+        QVERIFY(!QFile::exists(at(folder, group + QStringLiteral(".x-bom.txt.orig"))));
         // Nothing else was touched, and no temporary file is left.
         QCOMPARE(fileBytes(at(folder, group + QStringLiteral("q01.txt"))),
                  QByteArray("Pregunta 01\r\nBanner 01\r\nQuestion 01?\r\nA01\r\n"));
         QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".orig")).size(),
-                 4);
-        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 4);
+                 6);
+        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 6);
 
         // A second run changes nothing.
         const check::CommandOutput second = check::runCommand({"--arreglar", folder.path()}, QByteArray());
-        QCOMPARE(second.status, int(check::Problems));
+        QCOMPARE(second.status, int(check::Clean));
         QVERIFY(second.out.startsWith(QStringLiteral("No había nada que se pudiera arreglar sin perder texto.\n")));
-        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 4);
-        QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-utf8.txt"))),
-                 question(QStringLiteral("Río"), QStringLiteral("¿Cuál es la capital de España?"),
-                          QStringLiteral("Madrid")));
+        QCOMPARE(QDir(at(folder, group)).entryList(QDir::Hidden | QDir::Files).size(), int(questionsBefore) + 6);
+        QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-utf8.txt"))), ansi(utf8Lines));
+    }
+
+    // What cannot be mended without loss is only reported, and left as it was.
+    void leavesWhatWouldLoseACharacter()
+    {
+        ProgramFolder folder;
+        writeCleanBank(folder);
+        const QByteArray greekList = utf8(QStringLiteral("20\nΕίκοσι λεπτά\n"));
+        const QByteArray brokenQuestion = QByteArray("\xFF\xFE", 2)
+            + QStringEncoder(QStringConverter::Utf16LE)(QStringLiteral("N\nB\nQ?\nK\n")) + 'x';
+        folder.writeBytes(tiempo, greekList);
+        folder.writeBytes(group + QStringLiteral("x-odd.txt"), brokenQuestion);
+
+        const check::CommandOutput run = check::runCommand({"--arreglar", folder.path()}, QByteArray());
+        QCOMPARE(run.status, int(check::Problems));
+        QVERIFY2(run.out.startsWith(QStringLiteral("No había nada que se pudiera arreglar sin perder texto.\n")),
+                 qPrintable(run.out));
+        QCOMPARE(fileBytes(at(folder, tiempo)), greekList);
+        QCOMPARE(fileBytes(at(folder, group + QStringLiteral("x-odd.txt"))), brokenQuestion);
+        // Neither is told to run the mending that would not help it.
+        QVERIFY2(!run.out.contains(QStringLiteral("--arreglar")), qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("configuracion/tiempo.txt: error: está guardado en UTF-8 y tiene "
+                                                 "caracteres que Windows-1252 no tiene")),
+                 qPrintable(run.out));
+        QVERIFY2(
+            run.out.contains(QStringLiteral("configuracion/tiempo.txt: error: tiene finales de línea de Unix (solo "
+                                            "LF): el programa lo leería como una sola línea. Guárdelo con finales "
+                                            "de línea de Windows (CR LF).\n")),
+            qPrintable(run.out));
+    }
+
+    // The hint to run --arreglar stands where mending changes the file, and nowhere else.
+    void mendingHintOnlyWhereItMends()
+    {
+        ProgramFolder folder;
+        writeCleanBank(folder);
+        for (const Defect &defect : defects()) {
+            if (defect.combinable)
+                defect.apply(folder);
+        }
+        const check::FontTextFit fit;
+        const check::ProgramReport report = check::checkProgramFolder(folder.path(), &fit);
+        QSet<QString> hinted;
+        for (const check::Finding &finding : report.findings) {
+            if (finding.message().contains(QStringLiteral("--arreglar")))
+                hinted.insert(finding.file);
+        }
+        QSet<QString> mendable;
+        for (const check::TextFile &file : report.textFiles) {
+            if (check::planMend(platform::readWholeFile(file.path), file.role))
+                mendable.insert(check::relativeName(folder.path(), file.path));
+        }
+        removeRawGroup(folder);
+        QVERIFY(!hinted.isEmpty());
+        QCOMPARE(hinted, mendable);
+    }
+
+    // Errors are what stops the program or leaves a student unable to answer.
+    void severities_data()
+    {
+        QTest::addColumn<check::FindingKind>("kind");
+        QTest::addColumn<check::Severity>("severity");
+        using enum check::FindingKind;
+        using enum check::Severity;
+        QTest::addRow("unreadable") << Unreadable << Error;
+        QTest::addRow("broken UTF-16") << Utf16Broken << Error;
+        QTest::addRow("fewer than four lines") << TooFewLines << Error;
+        QTest::addRow("empty key") << EmptyKey << Error;
+        QTest::addRow("lost letters") << LostLetters << Error;
+        QTest::addRow("the same answer twice") << RepeatedKey << Warning;
+        QTest::addRow("the same form twice") << RepeatedForm << Warning;
+        QTest::addRow("a long banner") << BannerTooWide << Warning;
+        QTest::addRow("a long question") << QuestionTooLong << Warning;
+        QTest::addRow("a long answer") << AnswerTooWide << Warning;
+        QTest::addRow("a bar without several answers") << BarWithoutSeveralAnswers << Warning;
+        QTest::addRow("an unknown switch") << UnknownSwitch << Warning;
+    }
+    void severities()
+    {
+        QFETCH(check::FindingKind, kind);
+        QFETCH(check::Severity, severity);
+        QCOMPARE(check::kindSeverity(kind), severity);
     }
 };
 

@@ -1,4 +1,4 @@
-// The checker's measure of banners and questions agrees with the exam sheet's own boxes.
+// The checker's measure of banners, questions and answers agrees with the exam sheet's own boxes.
 #include "Probe.h"
 #include "RunningExam.h"
 #include "check/TextFit.h"
@@ -54,6 +54,32 @@ private Q_SLOTS:
         const bool whole
             = drawn.height() <= banner->contentsRect().height() && drawn.width() <= banner->contentsRect().width();
         QCOMPARE(check::FontTextFit().banner(text).fits, whole);
+    }
+
+    void answerFitsWhereTheBoxShowsItWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("Otorrinolaringología pediátrica");
+        // Around the edge of the box, a letter at a time.
+        for (qsizetype length = 8; length <= words.size(); ++length)
+            QTest::addRow("%d characters", int(length)) << words.left(length);
+        QTest::addRow("several forms") << QStringLiteral("Viena / Wien / Vienna");
+    }
+
+    // A text the box shows whole looks the same whichever end the cursor is at; a wider
+    // one scrolls to show the end the cursor is at.
+    void answerFitsWhereTheBoxShowsItWhole()
+    {
+        QFETCH(QString, text);
+        testing::RunningExam exam(1);
+        QLineEdit *box = testing::answerBox(exam.form, 1);
+        QVERIFY(!box->hasFocus());
+        box->setText(text);
+        box->setCursorPosition(0);
+        const QImage atStart = box->grab().toImage();
+        box->setCursorPosition(int(text.size()));
+        const QImage atEnd = box->grab().toImage();
+        QCOMPARE(check::FontTextFit().answer(text).fits, atStart == atEnd);
     }
 };
 

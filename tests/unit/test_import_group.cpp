@@ -418,7 +418,7 @@ private Q_SLOTS:
     }
 
     // Keys with several answers are written in the form the "varias respuestas" switch reads;
-    // the checker of today has no rule about the bar, so it finds nothing either.
+    // the checker warns of the bar until the switch is on for the group, and then finds nothing.
     void severalAnswersAreWrittenForTheSwitch()
     {
         ProgramFolder folder;
@@ -431,6 +431,10 @@ private Q_SLOTS:
         QCOMPARE(done.status, 0);
         QVERIFY2(done.out.contains(QStringLiteral("la línea «varias respuestas: Capitales»")), qPrintable(done.out));
         QCOMPARE(programReads(folder.path() + "/Preguntas/Capitales/01.txt").key, QStringLiteral("Viena|Wien"));
+        QCOMPARE(checkerFindings(folder.path(), QStringLiteral("Preguntas/Capitales/")),
+                 QStringList{QStringLiteral("Preguntas/Capitales/01.txt:4 bar-without-several-answers")});
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"),
+                          {QStringLiteral("varias respuestas: Capitales")});
         QCOMPARE(checkerFindings(folder.path(), QStringLiteral("Preguntas/Capitales/")), QStringList{});
     }
 

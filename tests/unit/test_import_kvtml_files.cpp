@@ -129,11 +129,10 @@ private Q_SLOTS:
             QCOMPARE(writtenQuestion(written[i].path), expected[qsizetype(i)]);
     }
 
-    // What the checker of today still says of the imported lessons. Long questions and an
-    // answer shared by two words are the teacher's to judge (warnings once the checker tells
-    // warnings apart); the Greek lesson is written in UTF-8 with its mark, which today's
-    // checker reads as Windows-1252: it reports the encoding and, through the misread bytes,
-    // control characters, until question files with the mark are read as UTF-8.
+    // What the checker still says of the imported lessons: warnings alone. Long questions and
+    // answers, an answer shared by two words and the bars of several answers (with no
+    // correccion.txt) are the teacher's to judge; the Greek lesson, written in UTF-8 with its
+    // mark, is read as written.
     void whatTheCheckerStillSays()
     {
         testing::ProgramFolder folder;
@@ -163,13 +162,15 @@ private Q_SLOTS:
                 continue;
             (finding.file.startsWith(QStringLiteral("Preguntas/Ζώα/")) ? greek : spanish).insert(finding.name());
         }
-        QVERIFY(!greek.isEmpty());
         const QSet<QString> judgement{QStringLiteral("question-too-long"), QStringLiteral("banner-too-wide"),
-                                      QStringLiteral("repeated-key")};
+                                      QStringLiteral("repeated-key"), QStringLiteral("answer-too-wide"),
+                                      QStringLiteral("bar-without-several-answers")};
         QVERIFY2(judgement.contains(spanish), qPrintable(QStringList(spanish.values()).join(u' ')));
-        QVERIFY2((judgement + QSet<QString>{QStringLiteral("utf8-unencodable"), QStringLiteral("control-character")})
-                     .contains(greek),
-                 qPrintable(QStringList(greek.values()).join(u' ')));
+        QVERIFY2(judgement.contains(greek), qPrintable(QStringList(greek.values()).join(u' ')));
+        for (const check::Finding &finding : report.findings) {
+            if (finding.file.startsWith(QStringLiteral("Preguntas/Ζώα/")))
+                QCOMPARE(finding.severity(), check::Severity::Warning);
+        }
     }
 };
 

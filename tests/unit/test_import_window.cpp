@@ -26,6 +26,7 @@ class CountingFit : public check::TextFit
 public:
     check::Fit banner(const QString &text) const override { return {text.size() <= 20, int(text.size()), 20}; }
     check::Fit question(const QString &text) const override { return {text.size() <= 60, int(text.size()), 60}; }
+    check::Fit answer(const QString &text) const override { return {text.size() <= 40, int(text.size()), 40}; }
 };
 
 // Every file below a folder, relative to it.

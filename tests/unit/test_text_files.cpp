@@ -1,7 +1,9 @@
 // Reading the data files: Windows-1252 text, line ends, end of file, case-blind paths, listings.
 #include "FakeServices.h"
 #include "ProgramFolder.h"
+#include "core/exam/QuestionEncoding.h"
 #include "core/platform/AnsiText.h"
+#include "core/platform/Encodings.h"
 #include "core/platform/Files.h"
 #include "core/platform/RuntimeError.h"
 #include "core/platform/TextReader.h"
@@ -22,6 +24,14 @@ QStringList allLines(const QByteArray &bytes)
     TextReader reader{QByteArray(bytes)};
     QStringList lines;
     lines.append(reader.readLine());
+    while (!reader.atEnd())
+        lines.append(reader.readLine());
+    return lines;
+}
+
+QStringList linesOf(TextReader reader)
+{
+    QStringList lines;
     while (!reader.atEnd())
         lines.append(reader.readLine());
     return lines;
@@ -87,6 +97,91 @@ private Q_SLOTS:
         const QString undefined = platform::decodeAnsi(QByteArray("\x81\x8D\x8F\x90\x9D"));
         QCOMPARE(undefined,
                  QString(QList<QChar>{QChar(0x81), QChar(0x8D), QChar(0x8F), QChar(0x90), QChar(0x9D)}.constData(), 5));
+    }
+
+    void questionFileEncodings_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("windows-1252") << QByteArray("n\r\nR\xED" "os\r\n\xBF" "Cu\xE1" "l?\r\nEbro\r\n")
+                                      << QStringList{"n", "Ríos", "¿Cuál?", "Ebro"};
+        QTest::addRow("utf-8 after the mark") << QByteArray("\xEF\xBB\xBF" "n\r\nR\xC3\xAD" "os\r\n\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1\r\n")
+                                              << QStringList{"n", "Ríos", "Αθήνα"};
+        QTest::addRow("the mark is no character") << QByteArray("\xEF\xBB\xBF\r\nx") << QStringList{"", "x"};
+        QTest::addRow("a mark after the first") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "x")
+                                                << QStringList{QChar(0xFEFF) + QStringLiteral("x")};
+        QTest::addRow("utf-8 without the mark stays windows-1252") << QByteArray("R\xC3\xAD" "os")
+                                                                   << QStringList{"RÃ­os"};
+        QTest::addRow("the mark's bytes later on") << QByteArray("x\r\n\xEF\xBB\xBF") << QStringList{"x", "ï»¿"};
+        QTest::addRow("lone line feeds after the mark") << QByteArray("\xEF\xBB\xBF" "a\nb\rc")
+                                                        << QStringList{"a\nb", "c"};
+        QTest::addRow("broken utf-8 after the mark") << QByteArray("\xEF\xBB\xBF" "a\xFF" "b") << QStringList{"a\uFFFDb"};
+        // clang-format on
+    }
+    void questionFileEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(linesOf(exam::questionFileReader(bytes)), lines);
+    }
+
+    // A question file is written in Windows-1252 where that holds every character, and
+    // in UTF-8 after the mark otherwise; either way the program reads back the text.
+    void questionFileWriting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ansi");
+        QTest::addRow("spanish") << QStringLiteral("n\r\n¿Cuál?\r\nPerú – 5 €") << true;
+        QTest::addRow("greek") << QStringLiteral("n\r\nΑθήνα\r\nΑθήνα|Αθήναι") << false;
+        QTest::addRow("romanian") << QStringLiteral("Chişinău") << false;
+        QTest::addRow("outside the basic plane") << QStringLiteral("x \U0001D11E") << false;
+        QTest::addRow("starts as the mark reads in windows-1252") << QStringLiteral("ï»¿x") << false;
+        QTest::addRow("empty") << QString() << true;
+    }
+    void questionFileWriting()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ansi);
+        const QByteArray bytes = exam::questionFileBytes(text);
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), !ansi);
+        QCOMPARE(linesOf(exam::questionFileReader(bytes)),
+                 linesOf(exam::questionFileReader(text.toUtf8().prepend("\xEF\xBB\xBF"))));
+        if (ansi)
+            QCOMPARE(platform::decodeAnsi(bytes), text);
+    }
+
+    void utf16_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("little-endian") << QByteArray("\xFF\xFE"
+                                                     "a\0\xB1\x03",
+                                                     6)
+                                       << true << QStringLiteral("aα");
+        QTest::addRow("big-endian") << QByteArray("\xFE\xFF\0a\x03\xB1", 6) << true << QStringLiteral("aα");
+        QTest::addRow("a pair") << QByteArray("\xFF\xFE\x34\xD8\x1E\xDD", 6) << true << QStringLiteral("\U0001D11E");
+        QTest::addRow("half a pair") << QByteArray("\xFF\xFE\x34\xD8"
+                                                   "a\0",
+                                                   6)
+                                     << false << QString();
+        QTest::addRow("odd byte") << QByteArray("\xFF\xFE"
+                                                "a\0b",
+                                                5)
+                                  << false << QString();
+        QTest::addRow("no mark") << QByteArray("a\0", 2) << false << QString();
+        QTest::addRow("mark alone") << QByteArray("\xFF\xFE") << true << QString();
+    }
+    void utf16()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFETCH(QString, text);
+        const std::optional<QString> got = platform::strictUtf16(bytes);
+        QCOMPARE(got.has_value(), read);
+        if (read)
+            QCOMPARE(*got, text);
     }
 
     void longSingleLine()

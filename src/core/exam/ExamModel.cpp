@@ -1,6 +1,7 @@
 // The exam's rules, in the order the student's and the clock's steps run them.
 #include "core/exam/ExamModel.h"
 
+#include "core/exam/QuestionEncoding.h"
 #include "core/exam/QuestionFile.h"
 #include "core/platform/Cues.h"
 #include "core/platform/FileList.h"
@@ -9,8 +10,6 @@
 #include "core/platform/RuntimeError.h"
 #include "core/platform/SkipOnError.h"
 #include "core/shell/ExamSettings.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +60,11 @@ ExamChanges ExamModel::setTopMark(std::int16_t topMark)
     return step([&] { m_topMark = topMark; });
 }
 
+ExamChanges ExamModel::setJudging(const JudgingSwitches &switches)
+{
+    return step([&] { m_judge = AnswerJudge(switches); });
+}
+
 // An ordered sample without repeats: a position already taken is drawn again for the
 // same slot, so every file is equally likely in every slot.
 ExamChanges ExamModel::drawQuestions(const platform::FileList &files, platform::RandomSource &random)
@@ -105,7 +109,7 @@ ExamChanges ExamModel::start(const platform::FileList &files)
                 // A slot the draw did not fill holds the first file, as an untouched slot always did.
                 const auto slot = std::size_t(r - 1);
                 const auto position = std::size_t(slot < m_drawn.size() ? m_drawn[slot] : 0);
-                file.emplace(platform::TextReader::open(files.entries.at(position).path));
+                file.emplace(openQuestionFile(files.entries.at(position).path));
             });
             QuestionLines lines = readQuestionFile(file, lastLine);
             ExamRow &row = m_rows[std::size_t(r)];
@@ -193,9 +197,9 @@ ExamChanges ExamModel::editAnswer(int row, const QString &text)
     return step([&] {
         ExamRow &box = rowAt(row);
         box.typed = text;
-        // A right answer is locked: any edit puts the key back.
-        if (box.verdict == Verdict::Right && text != box.key) {
-            box.typed = box.key;
+        // A right answer is locked: any edit puts back the form of the key it matched.
+        if (box.verdict == Verdict::Right && text != box.matched) {
+            box.typed = box.matched;
             m_changes.row(row);
         }
     });
@@ -264,13 +268,15 @@ void ExamModel::checkAnswer()
         return;
     if (row.typed.isEmpty())
         return;
-    // Only letter case gives way, and it follows the user's language; spaces and
-    // accents must match as the key has them.
-    const QLocale regional;
-    if (regional.toUpper(row.typed) == regional.toUpper(row.key))
+    // Letter case gives way as the user's language has it; spaces, accents and other
+    // forms of the answer only where the teacher's switches say so.
+    Judgement judgement = m_judge.judge(row.typed, row.key);
+    if (judgement.right) {
+        row.matched = std::move(judgement.shown);
         rightAnswer();
-    else
+    } else {
         wrongAnswer();
+    }
 }
 
 void ExamModel::rightAnswer()
@@ -344,7 +350,7 @@ void ExamModel::revealRows()
         row.revealed = true;
         row.asked = row.question;
         row.question += QStringLiteral(" ... (¡¡¡") + row.typed + QStringLiteral("!!!)");
-        row.typed = row.key;
+        row.typed = m_judge.revealed(row.key);
     }
     m_changes.allRows = true;
     m_banner = QStringLiteral("NOTA : ") + m_markText;

@@ -1,6 +1,7 @@
 // The exam under way: every row, the count, the clock and the marking, with no window.
 #pragma once
 
+#include "core/exam/AnswerJudge.h"
 #include "core/exam/ExamChanges.h"
 #include "core/exam/ExamRow.h"
 #include "core/exam/SheetMetrics.h"
@@ -53,6 +54,8 @@ public:
     ExamChanges reset();
     ExamChanges setClock(std::int16_t examMinutes, float pictureTravelTwips);
     ExamChanges setTopMark(std::int16_t topMark);
+    // The teacher's switches for the exam's group; none leaves letter case alone forgiven.
+    ExamChanges setJudging(const JudgingSwitches &switches);
     // Chooses questionCount different files of `files` at random, one for each row.
     ExamChanges drawQuestions(const platform::FileList &files, platform::RandomSource &random);
 
@@ -134,6 +137,7 @@ private:
     bool m_answerEntered = false;
     std::int32_t m_correctCount = 0;
     std::int16_t m_topMark = 0;
+    AnswerJudge m_judge;
     std::int16_t m_secondsLeft = 0;
     // Twips the picture moves on each step.
     std::int16_t m_pictureStep = 0;

@@ -23,8 +23,10 @@ struct ExamRow
     QString banner;
     // The question box's text: line 3 of the file, grown by the marking.
     QString question;
-    // Line 4: the expected answer.
+    // Line 4: the expected answer, one or, with the teacher's «varias respuestas», several.
     QString key;
+    // The form of the key a right answer matched: what an edit of the locked box puts back.
+    QString matched;
     // The answer box's text: the student's, the placeholder, or the key put back.
     QString typed = QStringLiteral("?");
     // Once the marking has revealed the row: the question as it was asked, before the

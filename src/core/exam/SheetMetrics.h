@@ -26,6 +26,11 @@ inline constexpr TwipBox questionBox{840, 600, 5895, 855};
 inline constexpr double questionPoints = 12;
 inline constexpr bool questionBold = false;
 
+// The template answer box: line 4 as typed and as revealed, on one line, centred.
+inline constexpr TwipBox answerBox{6840, 840, 3255, 555};
+inline constexpr double answerPoints = 18;
+inline constexpr bool answerBold = true;
+
 // The most rows a sheet holds, after the template row 0.
 inline constexpr int maxRows = 1000;
 

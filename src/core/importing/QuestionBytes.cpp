@@ -1,28 +1,11 @@
 #include "core/importing/QuestionBytes.h"
 
-#include "core/platform/AnsiText.h"
+#include "core/exam/QuestionEncoding.h"
+#include "core/platform/Encodings.h"
 
-#include <QHash>
+#include <optional>
 
 namespace importing {
-namespace {
-
-// The characters the code page gives the bytes 0x80 to 0x9F, back to their bytes.
-const QHash<char16_t, char> &highBytes()
-{
-    static const QHash<char16_t, char> table = [] {
-        QHash<char16_t, char> bytes;
-        for (int byte = 0x80; byte <= 0x9F; ++byte) {
-            const char raw = char(byte);
-            const QString decoded = platform::decodeAnsi(QByteArrayView(&raw, 1));
-            bytes.insert(decoded[0].unicode(), raw);
-        }
-        return bytes;
-    }();
-    return table;
-}
-
-} // namespace
 
 QString answerLine(const QStringList &answers)
 {
@@ -53,34 +36,14 @@ QStringList writableAnswers(const QStringList &answers, QStringList *left)
     return writable;
 }
 
-std::optional<QByteArray> encodeAnsi(QStringView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            bytes.append(char(c));
-            continue;
-        }
-        const auto found = highBytes().constFind(c);
-        if (found == highBytes().constEnd())
-            return std::nullopt;
-        bytes.append(*found);
-    }
-    return bytes;
-}
-
 QByteArray questionFileBytes(const QuestionLines &lines, bool *utf8)
 {
     const QString text = lines.note + QLatin1String("\r\n") + lines.banner + QLatin1String("\r\n") + lines.question
         + QLatin1String("\r\n") + lines.key + QLatin1String("\r\n");
-    std::optional<QByteArray> ansi = encodeAnsi(text);
+    QByteArray bytes = exam::questionFileBytes(text);
     if (utf8)
-        *utf8 = !ansi;
-    if (ansi)
-        return *ansi;
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+        *utf8 = bytes.startsWith(platform::utf8Mark);
+    return bytes;
 }
 
 } // namespace importing

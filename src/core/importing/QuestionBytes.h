@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace importing {
 
 struct QuestionLines
@@ -24,10 +22,6 @@ QString answerLine(const QStringList &answers);
 // The answers that line can hold, in the order written: an answer ending in a backslash
 // would swallow the bar after it, so one such goes last and any other is `left`.
 QStringList writableAnswers(const QStringList &answers, QStringList *left = nullptr);
-
-// The text in Windows-1252 as the program decodes it back, or nothing when a character
-// has no byte there.
-std::optional<QByteArray> encodeAnsi(QStringView text);
 
 // Four lines ended by CR LF: in Windows-1252 where every character has a byte there, in
 // UTF-8 after the byte-order mark otherwise (`utf8` says which).

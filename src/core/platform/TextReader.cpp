@@ -4,6 +4,8 @@
 #include "core/platform/Files.h"
 #include "core/platform/RuntimeError.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
 TextReader TextReader::open(const QByteArray &path)
@@ -11,8 +13,21 @@ TextReader TextReader::open(const QByteArray &path)
     return TextReader(readWholeFile(path));
 }
 
-TextReader::TextReader(QByteArray bytes) : m_bytes(std::move(bytes))
+TextReader::TextReader(QByteArray bytes, TextEncoding encoding) : m_bytes(std::move(bytes)), m_encoding(encoding)
 {
+}
+
+QString TextReader::decoded(QByteArrayView line) const
+{
+    // Line ends are ASCII, never part of a longer UTF-8 sequence, so a file can be cut
+    // into lines before it is decoded whatever its encoding.
+    if (m_encoding == TextEncoding::Utf8) {
+        // The mark was taken off the file already: one more at a line's start is a character.
+        QStringDecoder utf8(QStringConverter::Utf8,
+                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(line);
+    }
+    return decodeAnsi(line);
 }
 
 QString TextReader::readLine()
@@ -23,12 +38,12 @@ QString TextReader::readLine()
     qsizetype cr = m_bytes.indexOf('\r', start);
     if (cr < 0) {
         m_pos = m_bytes.size();
-        return decodeAnsi(QByteArrayView(m_bytes).sliced(start));
+        return decoded(QByteArrayView(m_bytes).sliced(start));
     }
     m_pos = cr + 1;
     if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
         ++m_pos;
-    return decodeAnsi(QByteArrayView(m_bytes).sliced(start, cr - start));
+    return decoded(QByteArrayView(m_bytes).sliced(start, cr - start));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "ui/exam/ExamSheet.h"
 
+#include "core/exam/JudgingSwitchFile.h"
 #include "core/platform/Numbers.h"
 #include "core/platform/Process.h"
 #include "core/platform/RandomSource.h"
@@ -212,6 +213,12 @@ void ExamSheet::load()
         // An empty file or a number out of range leaves the top mark as it was.
         showChanges(m_model.setTopMark(
             platform::toInt16(platform::leadingNumber(platform::TextReader::open(path).readLine()))));
+    });
+    skipOnError([this] {
+        // The teacher's switches for this group; without the file, letter case alone gives way.
+        const JudgingSwitchFile switches
+            = JudgingSwitchFile::read(m_services.files.resolve(u"\\configuracion\\correccion.txt"));
+        showChanges(m_model.setJudging(switches.forGroup(platform::displayName(m_settings.questionGroup))));
     });
     skipOnError([this] { drawQuestions(); });
 }

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 namespace exam {
 namespace {
@@ -192,13 +191,14 @@ void RowPool::makeTemplate()
 
     auto *answer = new QLineEdit(m_sheet);
     answer->setObjectName(QStringLiteral("answerBox_0"));
-    answer->setFont(platform::arialFont(18, true));
+    answer->setFont(platform::arialFont(answerPoints, answerBold));
     answer->setAlignment(Qt::AlignCenter);
     // No length limit: a key of any length can be typed, and written back by the marking.
     answer->setMaxLength(std::numeric_limits<int>::max());
     platform::setBoxColour(answer, notJudgedPink);
     platform::setTextColour(answer, Qt::black);
-    platform::setTwipRect(answer, {6840, 840, 3255, 555});
+    constexpr TwipBox answerPlace = answerBox;
+    platform::setTwipRect(answer, {answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height});
     answer->setText(QStringLiteral("?"));
     answer->hide();
     m_template.answer = answer;
@@ -239,8 +239,9 @@ void RowPool::sync(const ExamModel &model, int needed)
             unwanted.push_back(r);
     }
     // Taken back from the last row up, so that the spare controls are reused in the order they always were.
-    for (int r : std::ranges::reverse_view(unwanted))
-        takeControls(r);
+    // (A reverse iterator rather than a reversed view, which clang cannot build with this standard library.)
+    for (auto r = unwanted.rbegin(); r != unwanted.rend(); ++r)
+        takeControls(*r);
     for (int r = first; r <= last; ++r)
         giveControls(model, r);
     if (needed >= 1 && needed <= model.rowCount())
