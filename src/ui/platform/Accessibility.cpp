@@ -1,6 +1,6 @@
 #include "ui/platform/Accessibility.h"
 
-#include "ui/platform/Announcer.h"
+#include "ui/platform/NewsQueue.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -33,6 +33,11 @@ void tellScreenReader(QObject *object, QAccessible::Event change)
 {
     QAccessibleEvent event(object, change);
     QAccessible::updateAccessibility(&event);
+    toldScreenReader(object, change);
+}
+
+void toldScreenReader(QObject *object, QAccessible::Event change)
+{
     if (listener())
         listener()(object, change);
 }
@@ -78,10 +83,10 @@ void showWholeText(QLabel *label, const QString &what)
 
 void announce(QWidget *window, const QString &message)
 {
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->say(message);
+    auto *news = window->findChild<NewsQueue *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!news)
+        news = new NewsQueue(window);
+    news->say(message);
 }
 
 } // namespace platform

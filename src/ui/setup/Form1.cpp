@@ -6,11 +6,14 @@
 #include "ui/platform/Widgets.h"
 #include "ui/shell/Branding.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using platform::TwipRect;
 
@@ -38,12 +41,14 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const TwipRect &rect,
     return combo;
 }
 
-// On this desktop a combo box reads out its text as its name; the field inside it, which
-// has the focus, is where a screen reader looks for what the list chooses.
-void nameCombo(QComboBox *combo, const QString &name)
+// On this desktop a combo box reads out its text as its name, and a screen reader names it by
+// the label that is its buddy; the field inside it, which has the focus, says it too.
+void nameCombo(QComboBox *combo, QLabel *label, const QString &name)
 {
-    combo->setAccessibleName(name);
     combo->lineEdit()->setAccessibleName(name);
+    label->setBuddy(combo);
+    // The heading in capitals says half of it, and a screen reader reads one label only.
+    label->setAccessibleName(name);
 }
 
 } // namespace
@@ -56,7 +61,7 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(shell::programIcon());
-    platform::describeWindow(this);
+    platform::describeWindow(this, shell::spokenWindowName(QStringLiteral("elección del examen")));
     platform::setClientSizeTwips(this, 8025, 6495);
     platform::setBackground(this, Qt::white);
 
@@ -87,16 +92,19 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
                                     platform::arialFont(15.75, true), green);
     Label1[1]->setText(QStringLiteral("en minutos"));
     Combo1 = makeCombo(this, QStringLiteral("Combo1"), {4080, 2040, 3615, 525}, green);
-    nameCombo(Combo1, QStringLiteral("Tiempo en minutos"));
+    nameCombo(Combo1, Label1[0], QStringLiteral("Tiempo en minutos"));
     Label1[2] = platform::makeLabel(this, QStringLiteral("Label1_2"), {4080, 3120, 3495, 495},
                                     platform::arialFont(18, true), purple);
     Label1[2]->setText(QStringLiteral("PREGUNTAS "));
     Combo2 = makeCombo(this, QStringLiteral("Combo2"), {4080, 3720, 3615, 525}, purple);
-    nameCombo(Combo2, QStringLiteral("Número de preguntas"));
+    nameCombo(Combo2, Label1[2], QStringLiteral("Número de preguntas"));
 
     Command1 = platform::makeButton(this, QStringLiteral("Command1"), {1440, 5400, 4815, 855},
                                     platform::arialFont(27.75, true), QColor(0x00, 0xFF, 0x00));
     Command1->setText(QStringLiteral("ACEPTAR"));
+
+    // On entering the list a screen reader hears the list, not the group chosen in it.
+    List1->installEventFilter(this);
 
     setTabOrder(Command1, List1);
     setTabOrder(List1, Combo1);
@@ -108,4 +116,19 @@ Form1::Form1(shell::Module1 &module1, platform::Services &services)
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
     connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && event->type() == QEvent::FocusIn) {
+        // Once the list has told its own focus: its current entry takes it.
+        QTimer::singleShot(0, this, [this] {
+            if (!List1->hasFocus() || List1->currentRow() < 0)
+                return;
+            QAccessibleEvent entry(List1, QAccessible::Focus);
+            entry.setChild(List1->currentRow());
+            QAccessible::updateAccessibility(&entry);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -34,7 +34,8 @@ Form4::Form4(platform::Services &services)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(shell::programIcon());
-    platform::describeWindow(this);
+    // The set-up window has the same title: the screen reader tells the two apart.
+    platform::describeWindow(this, shell::spokenWindowName(QStringLiteral("presentación")));
     platform::setClientSizeTwips(this, 6915, 6345);
     platform::setBackground(this, QColor(0xFF, 0x80, 0x00));
 
