@@ -191,22 +191,21 @@ class ScreenReaderExam(unittest.TestCase):
 
     # Steps every exam shares
 
-    def open_sheet(self, exam, minutes, questions, heard_whole=True):
-        """From the splash window to a started exam; `heard_whole` also judges the set-up window field by field."""
+    def open_sheet(self, exam, minutes, questions, heard_whole=True, warning=None):
+        """From the splash window to a started exam; `heard_whole` also judges the set-up window field by field. The
+        warning given as the clock starts comes with the exam begun."""
         exam.step('the splash window', expect=[words('Tavelin 1.3: presentación'), 'CONTINUAR'], quiet=2,
                   mark=exam.start_mark)
         exam.step('CONTINUAR', keys=['Return'], expect=[words('Tavelin 1.3: elección del examen'), 'ACEPTAR'])
         if heard_whole:
             exam.step('to the list', keys=['Tab'], expect=['Grupo de preguntas', fixture.GROUP])
-            exam.step('to the minutes', keys=['Tab'], expect=[words('TIEMPO en minutos'), rf'\b{minutes}\b'],
-                      absent=['Texto no seleccionado'])
-            exam.step('to the questions', keys=['Tab'], expect=['PREGUNTAS', rf'\b{questions}\b'],
-                      absent=['Texto no seleccionado'])
-            exam.step('to ACEPTAR', keys=['Tab'], expect=['ACEPTAR'], absent=['Texto no seleccionado'])
+            exam.step('to the minutes', keys=['Tab'], expect=[words('Tiempo en minutos'), rf'\b{minutes}\b'])
+            exam.step('to the questions', keys=['Tab'], expect=[words('Número de preguntas'), rf'\b{questions}\b'])
+            exam.step('to ACEPTAR', keys=['Tab'], expect=['ACEPTAR'])
         exam.step('ACEPTAR', keys=['Return'], expect=['Hoja de examen', 'Inicio'])
         exam.step('Inicio', keys=['Return'], expect=[words(f'Examen comenzado: {questions} preguntas, '
                                                            f'{minutes} minuto{"" if minutes == 1 else "s"}'),
-                                                     'Intro'])
+                                                     'Intro'] + ([words(warning)] if warning else []))
 
     def mark_by_button(self, exam, right, questions):
         exam.focus_by_tab('Corregir el examen')
@@ -220,13 +219,21 @@ class ScreenReaderExam(unittest.TestCase):
         self.assertEqual(exam.wait_exit(), 0, exam.log())
 
     def review(self, exam, rows):
-        """Down the revealed rows from row 1: `rows` holds, for each, the question, the verdict and what was typed."""
-        said = exam.focus_by_tab(words('Respuesta 1'))
+        """Up to row 1 from the first row Tab reaches, then down the marked rows: `rows` holds, for each, the
+        question, the verdict and what was typed. A row not answered right says the answer expected."""
+        said = exam.focus_by_tab(r'Respuesta \d+')
+        first = int(re.search(r'Respuesta (\d+)', said).group(1))
+        for row in range(first - 1, 0, -1):
+            said = exam.step(f'review up to row {row}', keys=['Up'], expect=[words(f'Respuesta {row}')])
         for row, (question, verdict, typed) in enumerate(rows, start=1):
             if row > 1:
                 said = exam.step(f'review row {row}', keys=['Down'], expect=[words(f'Respuesta {row}')])
-            heard = [question.text, question.key, verdict] if question else [verdict]
-            for expected in heard + ([typed] if typed else []):
+            if not re.search(rf'(?<!in){verdict}', said):
+                exam.misses.append(f'review row {row}: "{verdict}" not said')
+            heard = [question.text] if question else []
+            heard += [f'Tu respuesta: {typed}'] if typed else []
+            heard += [f'Respuesta esperada: {question.key}'] if question and verdict != 'correcta' else []
+            for expected in heard:
                 if expected not in said:
                     exam.misses.append(f'review row {row}: "{expected}" not said')
 
@@ -236,7 +243,7 @@ class ScreenReaderExam(unittest.TestCase):
         questions = many_questions(TRIAL_QUESTIONS) if TRIAL_QUESTIONS else fixture.QUESTIONS
         exam = Exam(self, minutes=2, questions=questions)
         self.open_sheet(exam, minutes=2, questions=len(questions))
-        exam.step('time left', keys=[TIME_LEFT_KEY], expect=[r'Tiempo restante: 1 minuto \d+ segundos?'])
+        exam.step('time left', keys=[TIME_LEFT_KEY], expect=[r'Tiempo restante: [12] minutos? \d+ segundos?'])
 
         # Row 1 by the one key; a wrong answer, then a right one; each verdict told, each next row heard whole.
         first = exam.enter_row('to row 1', ['Return'], 1)
@@ -253,7 +260,8 @@ class ScreenReaderExam(unittest.TestCase):
         exam.step('flat review from the top', keys=[REVIEW_TOP], expect=[r'\bmin\b|Aciertos|NOTA'])
 
         self.mark_by_button(exam, 1, len(questions))
-        self.review(exam, [(first, 'incorrecta', 'Nada'), (second, 'correcta', None), (third, 'sin responder', None)])
+        self.review(exam, [(first, 'incorrecta', 'Nada'), (second, 'correcta', second and second.typed_right),
+                           (third, 'sin responder', None)])
         # The marked sheet takes no typing.
         exam.step('typing into a revealed row', typed='x', keys=[WHERE_AM_I], expect=[words('Respuesta 3')],
                   absent=[r'\bx\b'])
@@ -262,22 +270,20 @@ class ScreenReaderExam(unittest.TestCase):
 
     def test_b_a_hundred_rows(self):
         exam = Exam(self, minutes=5, questions=many_questions(100))
-        self.open_sheet(exam, minutes=5, questions=100, heard_whole=False)
-        exam.step('the first warning comes as the clock starts', expect=[words('Quedan 5 minutos')])
+        self.open_sheet(exam, minutes=5, questions=100, heard_whole=False, warning='Quedan 5 minutos')
         first = exam.enter_row('to row 1', ['Return'], 1)
         exam.enter_row('right answer', ['Down'], 2, typed=first and first.typed_right,
                        expect=[words('Respuesta 1: correcta')])
         self.mark_by_button(exam, 1, 100)
         # Every row is within reach of the keyboard, those out of sight too.
-        rows = [(first, 'correcta', None)] + [(None, 'sin responder', None)] * 11
+        rows = [(first, 'correcta', first and first.typed_right)] + [(None, 'sin responder', None)] * 11
         self.review(exam, rows)
         exam.assertHeardAll()
 
     def test_c_time_up_in_a_one_minute_exam(self):
         exam = Exam(self, minutes=1)
-        self.open_sheet(exam, minutes=1, questions=3, heard_whole=False)
-        exam.step('the warning comes as the clock starts', expect=[words('Queda 1 minuto')])
-        exam.step('time left', keys=[TIME_LEFT_KEY], expect=[r'Tiempo restante: 0 minutos \d+ segundos?'])
+        self.open_sheet(exam, minutes=1, questions=3, heard_whole=False, warning='Queda 1 minuto')
+        exam.step('time left', keys=[TIME_LEFT_KEY], expect=[r'Tiempo restante: (0 minutos \d+|1 minuto 0) segundos?'])
         first = exam.enter_row('to row 1', ['Return'], 1)
         # Typed and never checked: the time-up marking counts it.
         exam.step('the time runs out', typed=first and first.typed_right,

@@ -29,7 +29,7 @@ struct MarkedSheet
 // The count beside "Aciertos" is the number of green answer boxes (empty while none is).
 std::optional<QString> judgeCount(const Form2 &form);
 
-// A marked sheet takes no input: every answer box refuses the focus and the typing, and
+// A marked sheet takes no input: every answer box is read-only (the keys go from row to row), and
 // nothing on the sheet changes, except by a confirmed marking, which may add a suffix.
 std::optional<MarkedSheet> markedSheet(const Form2 &form);
 std::optional<QString> judgeMarkedSheet(const Form2 &form, const MarkedSheet &before, bool markedAgain);

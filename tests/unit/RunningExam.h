@@ -36,6 +36,8 @@ struct RunningExam
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the exam sheet did not become active");
+        // What the sheet says once active (the exam begun) is said before the test begins.
+        QCoreApplication::processEvents();
     }
 
     static QString key(int row) { return QStringLiteral("A%1").arg(row, 2, 10, QLatin1Char('0')); }
@@ -74,7 +76,12 @@ struct RunningExam
         return rows;
     }
     float sheetTop() const { return platform::twipRect(form.Picture2).top; }
-    bool marked() const { return !form.Picture2->isEnabled() && !form.Timer1->isActive() && !form.Timer2->isActive(); }
+    // Closed to writing: the rows made from now on copy the template's read-only state.
+    bool marked() const
+    {
+        return form.Text1[0]->isReadOnly() && form.Text2[0]->isReadOnly() && !form.Timer1->isActive()
+            && !form.Timer2->isActive();
+    }
     // The cues played so far, by file name, oldest first.
     QStringList cues() const
     {

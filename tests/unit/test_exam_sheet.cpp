@@ -372,6 +372,7 @@ private Q_SLOTS:
         QVERIFY(exam.sheet.fake.process.endings.empty());
     }
 
+    // Nothing is checked, entered or highlighted any more; Enter only goes on to the next row to read.
     void markedSheetTakesNoInput()
     {
         RunningExam exam(3);
@@ -383,7 +384,9 @@ private Q_SLOTS:
         QVERIFY(exam.cues().isEmpty());
         QCOMPARE(exam.form.model.currentRow, 1);
         QCOMPARE(exam.form.Label3->text(), banner);
-        QCOMPARE(exam.sheetTop(), 0.0f);
+        QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+        QCOMPARE(exam.sheetTop(), -1000.0f);
     }
 
     // A thousand rows: controls only for the handful in sight, at their places in twips,
@@ -473,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(platform::textColour(exam.form.Text2[252]), testing::red);
         QCOMPARE(exam.box(252)->text(), exam.form.model.answerKey[252]);
         QCOMPARE(platform::textColour(exam.box(252)), QColor(Qt::white));
-        QVERIFY(!exam.box(252)->isEnabled());
+        QVERIFY(exam.box(252)->isReadOnly());
     }
 
     // What the student types in a question box stays with its row, and the marking adds to it.

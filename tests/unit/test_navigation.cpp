@@ -210,18 +210,40 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, exam.click(1));
     }
 
+    // The marked sheet is read, row by row: the keys move the focus and the sheet with it, and nothing else.
+    void markedSheetTakesNoMoves_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focusRow");
+        QTest::addColumn<float>("sheetTop");
+        QTest::addRow("Enter") << 1 << ExamModel::enterKey << 2 << -1000.0f;
+        QTest::addRow("Down") << 2 << ExamModel::downKey << 3 << -1000.0f;
+        QTest::addRow("Up") << 2 << ExamModel::upKey << 1 << 1000.0f;
+        QTest::addRow("Down from the last row") << 3 << ExamModel::downKey << 0 << 0.0f;
+        QTest::addRow("Up from the first row") << 1 << ExamModel::upKey << 0 << 0.0f;
+        QTest::addRow("another key") << 2 << 0 << 0 << 0.0f;
+        // clang-format on
+    }
     void markedSheetTakesNoMoves()
     {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(int, focusRow);
+        QFETCH(float, sheetTop);
         ExamOnModel exam(3);
         exam.click(1);
         exam.model.MarkExam();
         const QString banner = exam.model.banner;
         exam.click(2);
-        exam.press(1, ExamModel::enterKey);
+        const exam::ExamChanges changes = exam.model.Text1_KeyDown(row, key);
+        QCOMPARE(changes.focusRow, focusRow);
+        QVERIFY(changes.rows.empty() && !changes.allRows && changes.judgedRow == 0 && !changes.banner);
         QVERIFY(exam.cues().isEmpty());
         QCOMPARE(exam.model.currentRow, 1);
         QCOMPARE(exam.model.banner, banner);
-        QCOMPARE(exam.model.sheetTop(), 0.0f);
+        QCOMPARE(exam.model.sheetTop(), sheetTop);
     }
 
     // The scroll buttons and the keys move the same sheet top, and nothing holds it.

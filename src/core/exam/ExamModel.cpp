@@ -137,9 +137,18 @@ ExamChanges ExamModel::Text1_Click(int Index)
 ExamChanges ExamModel::Text1_KeyDown(int Index, int KeyCode)
 {
     using platform::skipOnError;
-    // ... nor keys.
-    if (marked())
+    // ... nor keys that would change it: on the marked sheet the arrows and Enter go from row
+    // to row, the sheet following as it does in the exam, and nothing is checked.
+    if (marked()) {
+        if ((KeyCode == enterKey || KeyCode == downKey) && Index >= 1 && Index < m_rowCount) {
+            m_changes.focusRow = Index + 1;
+            moveSheet(-rowPitchTwips);
+        } else if (KeyCode == upKey && Index > 1 && Index <= m_rowCount) {
+            m_changes.focusRow = Index - 1;
+            moveSheet(rowPitchTwips);
+        }
         return takeChanges();
+    }
     // The row is checked even where there is no row to move to.
     if (KeyCode == enterKey || KeyCode == downKey) {
         skipOnError([this] { CheckAnswer(); });
@@ -328,6 +337,9 @@ void ExamModel::revealRows()
             continue;
         RowState &row = m_rows[std::size_t(r)];
         row.questionInk = Ink::Red;
+        // A second marking finds the key in the box: the student's answer is the first one.
+        if (!row.revealed)
+            row.answered = row.typed;
         row.revealed = true;
         row.asked = row.question;
         row.question += QStringLiteral(" ... (¡¡¡") + row.typed + QStringLiteral("!!!)");

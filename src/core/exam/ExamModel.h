@@ -42,6 +42,8 @@ struct RowState
     // student's answer was appended to it.
     bool revealed = false;
     QString asked;
+    // What the student had written when the marking put the key in its place.
+    QString answered;
 };
 
 class ExamModel

@@ -71,8 +71,10 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
     const QVariant row = watched->property(exam::rowProperty);
     auto *box = qobject_cast<QLineEdit *>(watched);
-    // The marked sheet takes no more input.
-    if (!row.isValid() || !box || model.marked())
+    if (!row.isValid() || !box)
+        return QWidget::eventFilter(watched, event);
+    // The marked sheet takes no more input: its keys only go from row to row.
+    if (model.marked() && event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
 
     const int index = row.toInt();

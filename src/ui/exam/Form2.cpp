@@ -3,6 +3,7 @@
 
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
+#include "ui/platform/GroupFrame.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
@@ -89,7 +90,7 @@ void Form2::buildLayout()
     Command3 = makePictureButton(this, QStringLiteral("Command3"), {10800, 0, 495, 615}, QColor(0xFF, 0x00, 0x00),
                                  QStringLiteral(":/tavelin/leave.png"), QStringLiteral("Salir"));
 
-    Picture1 = new QFrame(this);
+    Picture1 = new platform::GroupFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setLineWidth(1);

@@ -4,6 +4,7 @@
 #include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -95,6 +97,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // With the focus on the sheet itself (after "Inicio", after the marking), a key takes it to row 1.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -123,6 +127,10 @@ private:
     void setQuestionText(QPlainTextEdit *box, const QString &text);
     // The marked sheet: clock and picture stopped, the rows closed to input.
     void freezeSheet();
+    // Speaks a row's verdict, unless it was told already for the same answer.
+    void tellVerdict(int r);
+    // Speaks the time left, whenever the student asks.
+    void tellTimeLeft();
 
     // Gives controls to the rows in sight, to the row holding the focus and to `needed`,
     // and takes them from every other row (SheetRows.cpp).
@@ -140,6 +148,8 @@ private:
     // Rows that have controls now, and controls no row uses.
     std::vector<int> m_rowsWithControls;
     std::vector<RowControls> m_spareControls;
+    // The verdict and answer last told of each row.
+    QHash<int, QString> m_toldVerdicts;
 };
 
 template <typename Step>

@@ -1,6 +1,9 @@
 // "Inicio": the model reads the drawn question files; the sheet is sized for every row and shows those in sight.
 #include "ui/exam/Form2.h"
 
+#include "core/shell/Module1.h"
+#include "ui/exam/RowAccessibility.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/ErrorPolicy.h"
 #include "ui/platform/Twips.h"
@@ -31,6 +34,7 @@ void Form2::Command1_Click()
         // would fill a row that was never entered. Rows are entered by the student.
         setFocus(Qt::OtherFocusReason);
     });
+    skipOnError([this] { platform::announce(this, exam::spokenExamBegun(model.rowCount(), m_module1.examMinutes)); });
     skipOnError([this] {
         Timer1->start();
         Timer2->start();

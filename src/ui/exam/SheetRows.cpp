@@ -139,6 +139,9 @@ void Form2::giveControls(int r)
     placeBelow(Label1[0], controls.number, r);
     placeBelow(Text2[0], controls.question, r);
     placeBelow(Text1[0], controls.answer, r);
+    // Spare controls were made before the marking closed the sheet.
+    controls.question->setReadOnly(Text2[0]->isReadOnly());
+    controls.answer->setReadOnly(Text1[0]->isReadOnly());
     controls.rule->setObjectName(memberName(Line1[0], r));
     const float drop = exam::ExamModel::rowPitchTwips * float(r);
     controls.rule->setEnds(Line1[0]->x1(), Line1[0]->y1() + drop, Line1[0]->x2(), Line1[0]->y2() + drop);
