@@ -1,15 +1,19 @@
 // How long the exam sheet takes to start, to move a row with Enter, to scroll and to mark, and the memory it peaks at;
 // then "Inicio" on one question file of a single 10 MB line, and the marking of a 10 MB answer.
 #include "FakeServices.h"
+#include "Probe.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
-#include "ui/exam/Form2.h"
+#include "core/shell/ExamSettings.h"
+#include "ui/exam/ExamSheet.h"
 #include "ui/platform/DesktopServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +24,6 @@ namespace {
 constexpr int runsPerSize = 7;
 // Enters and scroll clicks timed in each run.
 constexpr int stepsPerRun = 20;
-constexpr int enterKey = 13;
 
 // What the kernel says about this process, in kB ("VmHWM" is the peak resident size).
 long statusKb(const char *field)
@@ -63,43 +66,51 @@ void oneRun(const testing::ProgramFolder &folder, int rows, Timings &timings)
     testing::FakeServices fake(folder.path());
     platform::ClockRandom random;
     platform::Services services{fake.files, fake.cues, fake.dialogs, fake.screen, random, fake.process};
-    shell::Module1 module1;
-    module1.examMinutes = 20;
-    module1.questionGroup = QByteArrayLiteral("Grupo");
-    module1.questionCount = rows;
+    shell::ExamSettings settings;
+    settings.examMinutes = 20;
+    settings.questionGroup = QByteArrayLiteral("Grupo");
+    settings.questionCount = rows;
 
     QElapsedTimer clock;
     clock.start();
-    Form2 form(module1, services);
-    form.Form_Load();
+    exam::ExamSheet form(settings, services);
+    form.load();
     form.show();
     QApplication::processEvents();
     timings.load.push_back(elapsedMs(clock));
 
+    QPushButton *start = testing::control<QPushButton>(form, "startButton");
     clock.restart();
-    form.Command1_Click();
+    start->click();
     QApplication::processEvents();
     timings.inicio.push_back(elapsedMs(clock));
-    if (form.rowsBuilt != rows)
-        std::fprintf(stderr, "built %d rows instead of %d\n", form.rowsBuilt, rows);
+    if (form.model().rowCount() != rows)
+        std::fprintf(stderr, "built %d rows instead of %d\n", form.model().rowCount(), rows);
 
-    form.Text1_Click(1);
+    QTest::mouseClick(testing::answerBox(form, 1), Qt::LeftButton);
     QApplication::processEvents();
     for (int row = 1; row <= stepsPerRun && row < rows; ++row) {
+        QLineEdit *box = testing::answerBox(form, row);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         clock.restart();
-        form.Text1_KeyDown(row, enterKey, 0);
+        QApplication::sendEvent(box, &enter);
         QApplication::processEvents();
         timings.enter.push_back(elapsedMs(clock));
     }
     // Down and up by turns, so that rows stay in sight whatever the size.
+    QPushButton *down = testing::control<QPushButton>(form, "scrollDownButton");
+    QPushButton *up = testing::control<QPushButton>(form, "scrollUpButton");
     for (int step = 0; step < stepsPerRun; ++step) {
         clock.restart();
-        form.Command2_Click(step % 2 == 0 ? 1 : 0);
+        (step % 2 == 0 ? down : up)->click();
         QApplication::processEvents();
         timings.scroll.push_back(elapsedMs(clock));
     }
+    // Answered Yes by the fake box, so that only the marking is timed.
+    fake.dialogs.answers = {true};
+    QPushButton *mark = testing::control<QPushButton>(form, "markButton");
     clock.restart();
-    form.MarkExam();
+    mark->click();
     QApplication::processEvents();
     timings.marking.push_back(elapsedMs(clock));
 }
@@ -118,25 +129,28 @@ void longTexts()
     std::vector<double> marking;
     for (int run = 0; run < runsPerSize; ++run) {
         testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        module1.examMinutes = 20;
-        module1.questionGroup = QByteArrayLiteral("Grupo");
-        module1.questionCount = 1;
-        Form2 form(module1, fake.services);
-        form.Form_Load();
+        shell::ExamSettings settings;
+        settings.examMinutes = 20;
+        settings.questionGroup = QByteArrayLiteral("Grupo");
+        settings.questionCount = 1;
+        exam::ExamSheet form(settings, fake.services);
+        form.load();
         form.show();
         QApplication::processEvents();
 
         QElapsedTimer clock;
+        QPushButton *start = testing::control<QPushButton>(form, "startButton");
         clock.start();
-        form.Command1_Click();
+        start->click();
         QApplication::processEvents();
         inicio.push_back(double(clock.nsecsElapsed()) / 1e6);
 
-        form.Text1[1]->setText(QString(megabytes * 1024 * 1024, u'y'));
+        testing::answerBox(form, 1)->setText(QString(megabytes * 1024 * 1024, u'y'));
         QApplication::processEvents();
+        fake.dialogs.answers = {true};
+        QPushButton *mark = testing::control<QPushButton>(form, "markButton");
         clock.restart();
-        form.MarkExam();
+        mark->click();
         QApplication::processEvents();
         marking.push_back(double(clock.nsecsElapsed()) / 1e6);
     }

@@ -18,6 +18,8 @@ packages=(
     # test: a blind student's desktop, the screen reader Orca under a window manager (no speech server is started:
     # the test hears the words Orca hands to speech), xkbcomp for Orca's own modifier key, xprop to see the manager
     orca openbox x11-xkb-utils
+    # style (scripts/check-style.sh): the C++ and the Python of the tests and tools
+    clang-format clang-tidy flake8
 )
 
 missing=()

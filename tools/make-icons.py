@@ -27,7 +27,8 @@ def svg():
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" viewBox="0 0 {UNITS} {UNITS}">\n'
-        f'  <rect x="1.5" y="1.5" width="29" height="29" rx="6" ry="6" fill="{FACE}" stroke="{RIM}" stroke-width="1"/>\n'
+        f'  <rect x="1.5" y="1.5" width="29" height="29" rx="6" ry="6" fill="{FACE}" stroke="{RIM}"'
+        f' stroke-width="1"/>\n'
         f'  <path d="{MARK_PATH}" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round"'
         ' stroke-linejoin="round"/>\n'
         f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff"/>\n'

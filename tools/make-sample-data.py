@@ -46,17 +46,22 @@ CAPITALES = [
     ("Europa del sur", "¿Qué ciudad es la capital de Italia y fue el centro del antiguo Imperio romano?", "Roma"),
     ("Península ibérica", "¿Cuál es la capital de Portugal, situada junto al estuario del río Tajo?", "Lisboa"),
     ("Europa central", "¿Qué ciudad es la capital de Alemania desde la reunificación del país en 1990?", "Berlín"),
-    ("Europa occidental", "Aunque el gobierno se reúne en La Haya, ¿cuál es la capital oficial de los Países Bajos?", "Ámsterdam"),
-    ("Europa occidental", "¿Cuál es la capital de Bélgica, donde tienen su sede varias instituciones de la Unión Europea?", "Bruselas"),
+    ("Europa occidental", "Aunque el gobierno se reúne en La Haya, ¿cuál es la capital oficial de los Países Bajos?",
+     "Ámsterdam"),
+    ("Europa occidental",
+     "¿Cuál es la capital de Bélgica, donde tienen su sede varias instituciones de la Unión Europea?", "Bruselas"),
     ("Europa central", "¿Qué ciudad a orillas del Danubio es la capital de Austria?", "Viena"),
     ("Europa central", "¿Cuál es la capital de Polonia, atravesada por el río Vístula?", "Varsovia"),
-    ("Escandinavia", "¿Cuál es la capital de Suecia, construida sobre varias islas entre el lago Mälaren y el mar Báltico?", "Estocolmo"),
+    ("Escandinavia",
+     "¿Cuál es la capital de Suecia, construida sobre varias islas entre el lago Mälaren y el mar Báltico?",
+     "Estocolmo"),
     ("Escandinavia", "¿Cuál es la capital de Noruega?", "Oslo"),
     ("Norte de Europa", "¿Qué ciudad es la capital de Finlandia?", "Helsinki"),
     ("Islas británicas", "¿Cuál es la capital de Irlanda, atravesada por el río Liffey?", "Dublín"),
     ("Europa del sur", "¿Qué ciudad, donde se alza la Acrópolis, es la capital de Grecia?", "Atenas"),
     ("Europa del este", "¿Cuál es la capital de Rusia, donde se encuentran el Kremlin y la Plaza Roja?", "Moscú"),
-    ("Europa central", "¿Qué capital europea nació en 1873 de la unión de las ciudades de Buda, Óbuda y Pest?", "Budapest"),
+    ("Europa central", "¿Qué capital europea nació en 1873 de la unión de las ciudades de Buda, Óbuda y Pest?",
+     "Budapest"),
     ("Sudamérica", "¿Cuál es la capital de Perú, fundada por Francisco Pizarro en 1535?", "Lima"),
     ("Sudamérica", "¿Cuál es la capital de Colombia, situada a más de 2500 metros sobre el nivel del mar?", "Bogotá"),
     ("Sudamérica", "¿Qué ciudad es la capital de Ecuador, muy cerca de la línea que da nombre al país?", "Quito"),
@@ -82,7 +87,8 @@ CIENCIAS = [
     ("Zoología", "¿Qué ave corredora de Sudamérica, que no puede volar, se parece al avestruz?", "Ñandú"),
     ("Cuerpo humano", "¿Qué órgano bombea la sangre por todo el cuerpo?", "Corazón"),
     ("Cuerpo humano", "¿Cuál es el hueso más largo del cuerpo humano?", "Fémur"),
-    ("Botánica", "¿Cómo se llama el proceso con el que las plantas fabrican su alimento usando la luz del Sol?", "Fotosíntesis"),
+    ("Botánica", "¿Cómo se llama el proceso con el que las plantas fabrican su alimento usando la luz del Sol?",
+     "Fotosíntesis"),
     ("Zoología", "¿Cuántas patas tiene un insecto adulto? (Escribe la cifra.)", "6"),
     ("Física", "¿Cómo se llama la unidad de fuerza del Sistema Internacional?", "Newton"),
     ("Astronomía", "¿Cómo se llama el único satélite natural de la Tierra?", "Luna"),
@@ -353,7 +359,8 @@ def make_splash(path):
     hills_far = "M 0,372 C 120,330 240,350 360,372 S 600,330 800,350 L 800,600 L 0,600 Z"
     hills_mid = "M 0,430 C 160,392 300,420 430,446 S 680,396 800,420 L 800,600 L 0,600 Z"
     meadow = "M 0,505 C 200,470 420,520 560,500 S 720,470 800,480 L 800,600 L 0,600 Z"
-    path_way = "M 600,600 C 560,560 470,530 470,505 C 470,490 520,480 560,470 L 575,472 C 540,484 500,494 500,508 C 500,530 600,565 660,600 Z"
+    path_way = ("M 600,600 C 560,560 470,530 470,505 C 470,490 520,480 560,470 L 575,472 "
+                "C 540,484 500,494 500,508 C 500,530 600,565 660,600 Z")
     mountains = ("polygon 0,380 90,300 150,335 240,250 330,330 400,290 470,345 "
                  "560,230 640,300 700,265 800,320 800,420 0,420")
     snow = ("polygon 240,250 222,266 232,268 242,262 252,270 258,262 "

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
+namespace app {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -25,15 +25,17 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const RuntimeError &error) {
+    } catch (const platform::RuntimeError &error) {
         if (m_services)
-            failWith(*m_services, error);
+            platform::failWith(*m_services, error);
     } catch (const std::exception &error) {
         if (m_services)
-            failWith(*m_services, RuntimeError(RuntimeError::Internal, QString::fromLocal8Bit(error.what())));
+            platform::failWith(
+                *m_services,
+                platform::RuntimeError(platform::RuntimeError::Internal, QString::fromLocal8Bit(error.what())));
     }
     std::fprintf(stderr, "Tavelin: unexpected failure\n");
     std::_Exit(1);
 }
 
-} // namespace platform
+} // namespace app

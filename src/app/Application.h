@@ -5,19 +5,21 @@
 #include <QApplication>
 
 namespace platform {
-
 struct Services;
+}
+
+namespace app {
 
 class Application : public QApplication
 {
 public:
     Application(int &argc, char **argv);
 
-    void setServices(Services *services) { m_services = services; }
+    void setServices(platform::Services *services) { m_services = services; }
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    Services *m_services = nullptr;
+    platform::Services *m_services = nullptr;
 };
 
-} // namespace platform
+} // namespace app

@@ -1,11 +1,11 @@
 #include "app/WindowFlow.h"
 
-#include "ui/exam/Form2.h"
+#include "ui/exam/ExamSheet.h"
 #include "ui/platform/ErrorPolicy.h"
-#include "ui/setup/Form1.h"
-#include "ui/shell/Form4.h"
+#include "ui/setup/SetupWindow.h"
+#include "ui/shell/SplashWindow.h"
 
-namespace shell {
+namespace app {
 namespace {
 
 void bringToFront(QWidget *window)
@@ -17,7 +17,8 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
-WindowFlow::WindowFlow(Module1 &module1, platform::Services &services) : m_module1(module1), m_services(services)
+WindowFlow::WindowFlow(shell::ExamSettings &settings, platform::Services &services)
+    : m_settings(settings), m_services(services)
 {
 }
 
@@ -25,41 +26,41 @@ WindowFlow::~WindowFlow() = default;
 
 void WindowFlow::start()
 {
-    if (!m_form4) {
-        m_form4 = std::make_unique<Form4>(m_services);
-        QObject::connect(m_form4.get(), &Form4::continued, m_form4.get(), [this] { showForm1(); });
-        m_form4->Form_Load();
+    if (!m_splash) {
+        m_splash = std::make_unique<shell::SplashWindow>(m_services);
+        QObject::connect(m_splash.get(), &shell::SplashWindow::continued, m_splash.get(), [this] { showSetup(); });
+        m_splash->load();
     }
-    bringToFront(m_form4.get());
+    bringToFront(m_splash.get());
 }
 
-void WindowFlow::showForm1()
+void WindowFlow::showSetup()
 {
     // Loading traps nothing: a list that cannot be read ends the program.
     platform::untrapped(m_services, [this] {
-        if (!m_form1) {
+        if (!m_setup) {
             // A load that fails leaves no window behind: the error ends the program.
-            auto form = std::make_unique<Form1>(m_module1, m_services);
-            QObject::connect(form.get(), &Form1::accepted, form.get(), [this] { showForm2(); });
-            form->Form_Load();
-            m_form1 = std::move(form);
+            auto window = std::make_unique<setup::SetupWindow>(m_settings, m_services);
+            QObject::connect(window.get(), &setup::SetupWindow::accepted, window.get(), [this] { showExamSheet(); });
+            window->load();
+            m_setup = std::move(window);
         }
-        bringToFront(m_form1.get());
+        bringToFront(m_setup.get());
     });
 }
 
-void WindowFlow::showForm2()
+void WindowFlow::showExamSheet()
 {
     platform::untrapped(m_services, [this] {
-        if (!m_form2) {
-            auto form = std::make_unique<Form2>(m_module1, m_services);
-            form->Form_Load();
-            m_form2 = std::move(form);
-            if (m_form1)
-                m_form1->lockQuestionCount();
+        if (!m_examSheet) {
+            auto sheet = std::make_unique<exam::ExamSheet>(m_settings, m_services);
+            sheet->load();
+            m_examSheet = std::move(sheet);
+            if (m_setup)
+                m_setup->lockQuestionCount();
         }
-        bringToFront(m_form2.get());
+        bringToFront(m_examSheet.get());
     });
 }
 
-} // namespace shell
+} // namespace app

@@ -7,35 +7,42 @@ namespace platform {
 struct Services;
 }
 
-class Form1;
-class Form2;
-class Form4;
-
 namespace shell {
+struct ExamSettings;
+class SplashWindow;
+} // namespace shell
 
-struct Module1;
+namespace setup {
+class SetupWindow;
+}
+
+namespace exam {
+class ExamSheet;
+}
+
+namespace app {
 
 class WindowFlow
 {
 public:
-    WindowFlow(Module1 &module1, platform::Services &services);
+    WindowFlow(shell::ExamSettings &settings, platform::Services &services);
     ~WindowFlow();
 
     // Start-up: the splash window and nothing else.
     void start();
-    void showForm1();
-    void showForm2();
+    void showSetup();
+    void showExamSheet();
 
-    Form4 *form4() const { return m_form4.get(); }
-    Form1 *form1() const { return m_form1.get(); }
-    Form2 *form2() const { return m_form2.get(); }
+    shell::SplashWindow *splash() const { return m_splash.get(); }
+    setup::SetupWindow *setup() const { return m_setup.get(); }
+    exam::ExamSheet *examSheet() const { return m_examSheet.get(); }
 
 private:
-    Module1 &m_module1;
+    shell::ExamSettings &m_settings;
     platform::Services &m_services;
-    std::unique_ptr<Form4> m_form4;
-    std::unique_ptr<Form1> m_form1;
-    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<shell::SplashWindow> m_splash;
+    std::unique_ptr<setup::SetupWindow> m_setup;
+    std::unique_ptr<exam::ExamSheet> m_examSheet;
 };
 
-} // namespace shell
+} // namespace app

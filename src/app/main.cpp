@@ -2,14 +2,14 @@
 #include "app/Application.h"
 #include "app/WindowFlow.h"
 #include "core/platform/CuePlayer.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/AudioSinkOutput.h"
 #include "ui/platform/DesktopServices.h"
 #include "ui/platform/ErrorPolicy.h"
 
 int main(int argc, char *argv[])
 {
-    platform::Application app(argc, argv);
+    app::Application application(argc, argv);
 
     platform::Files files(platform::Files::executableFolder());
     platform::AudioSinkOutput speaker;
@@ -19,10 +19,10 @@ int main(int argc, char *argv[])
     platform::ClockRandom random;
     platform::DesktopProcess process;
     platform::Services services{files, cues, dialogs, screen, random, process};
-    app.setServices(&services);
+    application.setServices(&services);
 
-    shell::Module1 module1;
-    shell::WindowFlow flow(module1, services);
+    shell::ExamSettings settings;
+    app::WindowFlow flow(settings, services);
     flow.start();
-    return app.exec();
+    return application.exec();
 }

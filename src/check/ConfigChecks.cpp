@@ -1,5 +1,6 @@
 #include "check/ConfigChecks.h"
 
+#include "check/QuotedValues.h"
 #include "check/TextChecks.h"
 #include "check/TextShape.h"
 #include "core/exam/SheetMetrics.h"
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -23,9 +26,7 @@ constexpr int mostMinutes = std::numeric_limits<std::int16_t>::max() / 60;
 std::optional<QStringList> readList(const QString &file, const std::optional<QByteArray> &bytes, Findings &findings)
 {
     if (!bytes) {
-        findings.push_back({file, 0, QStringLiteral("missing"),
-                            QStringLiteral("no existe: el programa se detendría al abrir la ventana de elección "
-                                           "(archivo no encontrado). Créelo con un valor por línea.")});
+        findings.push_back(makeFinding(file, 0, FindingKind::ListMissing));
         return std::nullopt;
     }
     const TextShape shape = shapeOf(*bytes);
@@ -33,9 +34,7 @@ std::optional<QStringList> readList(const QString &file, const std::optional<QBy
     findings.insert(findings.end(), text.begin(), text.end());
     // A file of nothing but a byte-order mark is as empty once it is mended.
     if (shape.intended.isEmpty()) {
-        findings.push_back({file, 0, QStringLiteral("empty"),
-                            QStringLiteral("está vacío: el programa se detendría al abrir la ventana de elección "
-                                           "(lectura más allá del final). Escriba al menos una línea.")});
+        findings.push_back(makeFinding(file, 0, FindingKind::ListEmpty));
         return std::nullopt;
     }
     if (shape.encoding == Encoding::Utf16Bom)
@@ -49,22 +48,38 @@ bool isWhole(double value)
     return std::isfinite(value) && value == std::floor(value);
 }
 
-QString plainNumber(double value)
-{
-    return QLocale::c().toString(value, 'g', 15);
-}
-
 bool startsWithNumber(const QString &entry)
 {
     static const QRegularExpression number(QStringLiteral("^[ \\t\\n]*([+-][ \\t\\n]*)?([0-9]|\\.[0-9]|&[HhOo])"));
     return number.match(entry).hasMatch();
 }
 
-// A value stopped by the setting's width: where it arises and with what words.
-QString stopsWhere(int line)
+// Read whole, in the student's regional format: only plain digits mean the same everywhere.
+bool isPlainWholeNumber(const QString &entry)
 {
-    return line == 1 ? QStringLiteral("el programa se detendría al abrir la ventana de elección (desbordamiento)")
-                     : QStringLiteral("elegirla detendría el programa (desbordamiento)");
+    static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    return plain.match(entry).hasMatch();
+}
+
+bool readsAsWholeNumberSomewhere(const QString &entry)
+{
+    const auto reads = [&entry](const QLocale &locale) {
+        try {
+            platform::wholeNumber(entry, locale);
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    };
+    const std::array locales{QLocale::c(), QLocale(QLocale::Spanish, QLocale::Spain), QLocale()};
+    return std::ranges::any_of(locales, reads);
+}
+
+// A value too wide for its setting stops the program where it is read: the first line as
+// the set-up window opens, any other when it is chosen.
+FindingKind overflowKind(int line, FindingKind onOpening, FindingKind whenChosen)
+{
+    return line == 1 ? onOpening : whenChosen;
 }
 
 } // namespace
@@ -79,72 +94,38 @@ Findings checkMinutesList(const QString &file, const std::optional<QByteArray> &
     for (int i = 0; i < entries->size(); ++i) {
         const QString &entry = entries->at(i);
         const int line = i + 1;
-        const auto add = [&](const QString &kind, const QString &message) {
-            findings.push_back({file, line, kind, message});
+        const auto add = [&](FindingKind kind, const auto &...values) {
+            findings.push_back(makeFinding(file, line, kind, values...));
         };
-        double value = platform::leadingNumber(entry);
-        if (line == 1) {
-            // Read whole, in the student's regional format: only plain digits mean the same everywhere.
-            static const QRegularExpression plain(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-            if (!plain.match(entry).hasMatch()) {
-                bool readsSomewhere = false;
-                for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::Spanish, QLocale::Spain), QLocale()}) {
-                    try {
-                        platform::wholeNumber(entry, locale);
-                        readsSomewhere = true;
-                    } catch (const std::exception &) {
-                    }
-                }
-                add(QStringLiteral("first-minutes-not-a-number"),
-                    readsSomewhere
-                        ? QStringLiteral("la primera línea %1 no es un número entero sin más: según la configuración "
-                                         "regional del equipo el programa la leería de otra forma o se detendría. "
-                                         "Escriba solo las cifras, como «30».")
-                              .arg(entry.isEmpty() ? QStringLiteral("(vacía)") : QStringLiteral("«%1»").arg(entry))
-                        : QStringLiteral("la primera línea %1 debe ser solo un número: el programa se detendría al "
-                                         "abrir la ventana de elección (no coinciden los tipos). Escriba solo las "
-                                         "cifras, como «30»; las demás líneas sí admiten palabras detrás.")
-                              .arg(entry.isEmpty() ? QStringLiteral("(vacía)") : QStringLiteral("«%1»").arg(entry)));
-                continue;
-            }
+        const double value = platform::leadingNumber(entry);
+        if (line == 1 && !isPlainWholeNumber(entry)) {
+            add(readsAsWholeNumberSomewhere(entry) ? FindingKind::FirstMinutesAmbiguous
+                                                   : FindingKind::FirstMinutesNotANumber,
+                quotedLine(entry));
+            continue;
         }
         if (entry.isEmpty()) {
-            add(QStringLiteral("empty-entry"),
-                QStringLiteral("está vacía: aparece como una opción en blanco y elegirla da 0 minutos, con lo que "
-                               "el examen acabaría nada más empezar. Bórrela."));
+            add(FindingKind::MinutesEmptyEntry);
             continue;
         }
         if (!startsWithNumber(entry)) {
-            add(QStringLiteral("not-a-number"),
-                QStringLiteral("«%1» no empieza por un número: elegirla da 0 minutos y el examen acabaría nada más "
-                               "empezar.")
-                    .arg(entry));
+            add(FindingKind::MinutesNotANumber, entry);
             continue;
         }
         std::int16_t minutes = 0;
         try {
             minutes = platform::toInt16(value);
         } catch (const std::exception &) {
-            add(QStringLiteral("overflow"),
-                QStringLiteral("%1 minutos no caben en el programa: %2.").arg(plainNumber(value), stopsWhere(line)));
+            add(overflowKind(line, FindingKind::MinutesOverflowOnOpening, FindingKind::MinutesOverflowWhenChosen),
+                plainNumber(value));
             continue;
         }
         if (minutes <= 0)
-            add(QStringLiteral("minutes-out-of-range"),
-                QStringLiteral("%1 minutos: el examen acabaría nada más empezar. Use un número entre 1 y %2.")
-                    .arg(minutes)
-                    .arg(mostMinutes));
+            add(FindingKind::MinutesNotPositive, minutes, mostMinutes);
         else if (minutes > mostMinutes)
-            add(QStringLiteral("minutes-out-of-range"),
-                QStringLiteral("%1 minutos son más de los que cuenta el reloj del examen (%2 como mucho): el examen "
-                               "acabaría nada más empezar.")
-                    .arg(minutes)
-                    .arg(mostMinutes));
+            add(FindingKind::MinutesBeyondClock, minutes, mostMinutes);
         else if (!isWhole(value))
-            add(QStringLiteral("rounded"),
-                QStringLiteral("%1 no es un número entero: el programa lo redondea a %2 minutos.")
-                    .arg(plainNumber(value))
-                    .arg(minutes));
+            add(FindingKind::MinutesRounded, plainNumber(value), minutes);
     }
     return findings;
 }
@@ -160,18 +141,15 @@ Findings checkCountList(const QString &file, const std::optional<QByteArray> &by
     for (int i = 0; i < entries->size(); ++i) {
         const QString &entry = entries->at(i);
         const int line = i + 1;
-        const auto add = [&](const QString &kind, const QString &message) {
-            findings.push_back({file, line, kind, message});
+        const auto add = [&](FindingKind kind, const auto &...values) {
+            findings.push_back(makeFinding(file, line, kind, values...));
         };
         if (entry.isEmpty()) {
-            add(QStringLiteral("empty-entry"),
-                QStringLiteral("está vacía: aparece como una opción en blanco y elegirla da un examen sin preguntas. "
-                               "Bórrela."));
+            add(FindingKind::CountEmptyEntry);
             continue;
         }
         if (!startsWithNumber(entry)) {
-            add(QStringLiteral("not-a-number"),
-                QStringLiteral("«%1» no empieza por un número: elegirla da un examen sin preguntas.").arg(entry));
+            add(FindingKind::CountNotANumber, entry);
             continue;
         }
         const double value = platform::leadingNumber(entry);
@@ -179,31 +157,18 @@ Findings checkCountList(const QString &file, const std::optional<QByteArray> &by
         try {
             count = platform::toInt32(value);
         } catch (const std::exception &) {
-            add(QStringLiteral("overflow"),
-                QStringLiteral("%1 preguntas no caben en el programa: %2.").arg(plainNumber(value), stopsWhere(line)));
+            add(overflowKind(line, FindingKind::CountOverflowOnOpening, FindingKind::CountOverflowWhenChosen),
+                plainNumber(value));
             continue;
         }
         if (count <= 0)
-            add(QStringLiteral("count-out-of-range"),
-                QStringLiteral("%1 preguntas: el examen saldría sin ninguna. Use un número desde 1.").arg(count));
+            add(FindingKind::CountNotPositive, count);
         else if (count > exam::maxRows)
-            add(QStringLiteral("count-out-of-range"),
-                QStringLiteral("%1 preguntas son más de las %2 filas que tiene la hoja: el examen traería %2 como "
-                               "mucho.")
-                    .arg(count)
-                    .arg(exam::maxRows));
+            add(FindingKind::CountBeyondRows, count, exam::maxRows);
         else if (largest && count > largest->files)
-            add(QStringLiteral("count-above-groups"),
-                QStringLiteral("%1 preguntas son más de las que tiene cualquier grupo (el mayor, «%2», tiene %3): "
-                               "el examen traería menos sin avisar.")
-                    .arg(count)
-                    .arg(largest->name)
-                    .arg(largest->files));
+            add(FindingKind::CountAboveGroups, count, largest->name, largest->files);
         else if (!isWhole(value))
-            add(QStringLiteral("rounded"),
-                QStringLiteral("%1 no es un número entero: el programa lo redondea a %2 preguntas.")
-                    .arg(plainNumber(value))
-                    .arg(count));
+            add(FindingKind::CountRounded, plainNumber(value), count);
     }
     return findings;
 }
@@ -219,21 +184,16 @@ Findings checkTopMark(const QString &file, const std::optional<QByteArray> &byte
         return findings;
 
     platform::TextReader reader(shape.intended);
-    const auto add = [&](int line, const QString &kind, const QString &message) {
-        findings.push_back({file, line, kind, message});
+    const auto add = [&](int line, FindingKind kind, const auto &...values) {
+        findings.push_back(makeFinding(file, line, kind, values...));
     };
     if (reader.atEnd()) {
-        add(0, QStringLiteral("empty"),
-            QStringLiteral("está vacío: la nota máxima sería 0 y todas las notas saldrían 0. Escriba la nota máxima "
-                           "en la primera línea, o borre el archivo para calificar sobre 10."));
+        add(0, FindingKind::TopMarkEmpty);
         return findings;
     }
     const QString first = reader.readLine();
     if (!startsWithNumber(first)) {
-        add(1, QStringLiteral("top-mark-missing"),
-            QStringLiteral("la primera línea %1 no empieza por un número: la nota máxima sería 0 y todas las notas "
-                           "saldrían 0. Escriba la nota máxima, como «10».")
-                .arg(first.isEmpty() ? QStringLiteral("(vacía)") : QStringLiteral("«%1»").arg(first)));
+        add(1, FindingKind::TopMarkNotANumber, quotedLine(first));
         return findings;
     }
     const double value = platform::leadingNumber(first);
@@ -241,22 +201,15 @@ Findings checkTopMark(const QString &file, const std::optional<QByteArray> &byte
     try {
         mark = platform::toInt16(value);
     } catch (const std::exception &) {
-        add(1, QStringLiteral("top-mark-out-of-range"),
-            QStringLiteral("%1 no cabe como nota máxima (hasta 32767): la nota máxima sería 0 y todas las notas "
-                           "saldrían 0.")
-                .arg(plainNumber(value)));
+        add(1, FindingKind::TopMarkOverflow, plainNumber(value));
         return findings;
     }
-    if (mark <= 0)
-        add(1, QStringLiteral("top-mark-out-of-range"),
-            QStringLiteral("una nota máxima de %1 hace que todas las notas salgan %2. Use un número desde 1.")
-                .arg(mark)
-                .arg(mark == 0 ? QStringLiteral("0") : QStringLiteral("negativas o 0")));
+    if (mark == 0)
+        add(1, FindingKind::TopMarkZero);
+    else if (mark < 0)
+        add(1, FindingKind::TopMarkNegative, mark);
     else if (!isWhole(value))
-        add(1, QStringLiteral("rounded"),
-            QStringLiteral("%1 no es un número entero: el programa califica sobre %2.")
-                .arg(plainNumber(value))
-                .arg(mark));
+        add(1, FindingKind::TopMarkRounded, plainNumber(value), mark);
     return findings;
 }
 

@@ -1,9 +1,11 @@
 #include "check/ProgramCheck.h"
 
 #include "check/ConfigChecks.h"
-#include "check/FolderEntries.h"
 #include "check/MediaChecks.h"
+#include "check/OddEntries.h"
 #include "check/QuestionChecks.h"
+#include "check/QuotedValues.h"
+#include "check/RelativeName.h"
 #include "core/platform/Cues.h"
 #include "core/platform/Files.h"
 #include "core/platform/FolderEntries.h"
@@ -34,9 +36,10 @@ private:
     std::optional<QByteArray> bytesOf(const QByteArray &path);
     // The name as written, under the program folder, when nothing of that name is there.
     QString expectedName(QStringView backslashPath) const;
-    void add(const QString &file, int line, const QString &kind, const QString &message)
+    template <typename... Values>
+    void add(const QString &file, FindingKind kind, const Values &...values)
     {
-        m_report.findings.push_back({file, line, kind, message});
+        m_report.findings.push_back(makeFinding(file, 0, kind, values...));
     }
     void addAll(const Findings &findings)
     {
@@ -61,7 +64,7 @@ std::optional<QByteArray> Checking::bytesOf(const QByteArray &path)
     try {
         return platform::readWholeFile(path);
     } catch (const std::exception &) {
-        add(name(path), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
+        add(name(path), FindingKind::Unreadable);
         return std::nullopt;
     }
 }
@@ -87,27 +90,21 @@ std::optional<LargestGroup> Checking::checkGroups()
 {
     const QByteArray folder = m_files.resolve(u"\\Preguntas");
     if (!platform::Files::isFolder(folder)) {
-        add(expectedName(u"\\Preguntas"), 0, QStringLiteral("missing"),
-            QStringLiteral("no existe: el programa se detendría al abrir la ventana de elección (ruta no "
-                           "encontrada). Cree la carpeta con una subcarpeta por grupo de preguntas."));
+        add(expectedName(u"\\Preguntas"), FindingKind::QuestionFolderMissing);
         return std::nullopt;
     }
     std::vector<platform::DirEntry> groups;
     try {
         groups = platform::Files::subfolders(folder);
     } catch (const std::exception &) {
-        add(name(folder), 0, QStringLiteral("unreadable"), QStringLiteral("no se puede leer: compruebe sus permisos."));
+        add(name(folder), FindingKind::Unreadable);
         return std::nullopt;
     }
     if (groups.empty())
-        add(name(folder), 0, QStringLiteral("no-groups"),
-            QStringLiteral("no tiene ninguna carpeta de grupo: el programa se detendría al abrir la ventana de "
-                           "elección (índice no válido). Cree una subcarpeta por grupo de preguntas."));
+        add(name(folder), FindingKind::NoGroups);
 
     for (const platform::DirEntry &stray : platform::Files::plainFiles(folder))
-        add(name(stray.path), 0, QStringLiteral("outside-group"),
-            QStringLiteral("está fuera de las carpetas de grupo y el programa no lo usa: muévalo a la carpeta de su "
-                           "grupo."));
+        add(name(stray.path), FindingKind::OutsideGroup);
 
     // The list shows each group by its name as read; two that read the same cannot be told apart.
     QHash<QString, QString> shown;
@@ -115,17 +112,11 @@ std::optional<LargestGroup> Checking::checkGroups()
     for (const platform::DirEntry &group : groups) {
         const QByteArray raw = platform::rawLastComponent(group.path);
         if (platform::displayName(raw).toUtf8() != raw)
-            add(name(group.path), 0, QStringLiteral("group-name-not-utf8"),
-                QStringLiteral("el nombre de la carpeta no está escrito en UTF-8 (viene de otro sistema) y el "
-                               "programa lo muestra como «%1»: cámbiele el nombre en este equipo.")
-                    .arg(group.name));
+            add(name(group.path), FindingKind::GroupNameNotUtf8, group.name);
         const QString key = group.name.normalized(QString::NormalizationForm_C);
         const auto same = shown.constFind(key);
         if (same != shown.constEnd())
-            add(name(group.path), 0, QStringLiteral("group-names-alike"),
-                QStringLiteral("en la lista de grupos se ve igual que %1 y el alumno no podría distinguirlos: "
-                               "cambie el nombre de una de las dos carpetas.")
-                    .arg(*same));
+            add(name(group.path), FindingKind::GroupNamesAlike, *same);
         else
             shown.insert(key, name(group.path));
 
@@ -152,22 +143,17 @@ int Checking::checkGroup(const platform::DirEntry &group)
 int Checking::checkGroupFiles(const platform::DirEntry &group)
 {
     for (const OddEntry &odd : oddEntries(group.path))
-        add(name(odd.path), 0, QStringLiteral("not-a-file"),
-            QStringLiteral("es %1, no un archivo de pregunta: el programa no lo usa. Sáquelo de la carpeta del grupo.")
-                .arg(odd.what));
+        add(name(odd.path), FindingKind::NotAFile, describeEntry(odd.kind));
 
     std::vector<platform::DirEntry> files;
     try {
         files = platform::Files::plainFiles(group.path);
     } catch (const std::exception &) {
-        add(name(group.path), 0, QStringLiteral("unreadable"),
-            QStringLiteral("no se puede leer: compruebe sus permisos."));
+        add(name(group.path), FindingKind::Unreadable);
         return 0;
     }
     if (files.empty())
-        add(name(group.path), 0, QStringLiteral("empty-group"),
-            QStringLiteral("el grupo no tiene ningún archivo de pregunta: un examen de este grupo saldría sin filas. "
-                           "Añada preguntas o borre la carpeta."));
+        add(name(group.path), FindingKind::EmptyGroup);
 
     std::vector<QuestionRead> reads;
     for (const platform::DirEntry &file : files) {

@@ -1,5 +1,6 @@
 #include "check/QuestionChecks.h"
 
+#include "check/QuotedValues.h"
 #include "check/TextChecks.h"
 #include "check/TextShape.h"
 #include "core/exam/QuestionFile.h"
@@ -30,12 +31,14 @@ int countLines(const QByteArray &bytes)
     return lines;
 }
 
-QString quoted(const QString &text)
+// Where a key has blanks a student would have to type too.
+FindingKind blanksKind(const QString &key)
 {
-    constexpr qsizetype longest = 60;
-    if (text.size() <= longest)
-        return QStringLiteral("«%1»").arg(text);
-    return QStringLiteral("«%1…»").arg(text.left(longest));
+    const bool before = key.front().isSpace();
+    const bool after = key.back().isSpace();
+    if (before && after)
+        return FindingKind::KeyBlanksAtBothEnds;
+    return before ? FindingKind::KeyBlankBefore : FindingKind::KeyBlankAfter;
 }
 
 // Control characters show as nothing or as boxes, and a student cannot type them.
@@ -46,10 +49,7 @@ void checkControls(const QString &file, int line, const QString &text, Findings 
         if (c == 0)
             continue; // reported once for the whole file
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
-            findings.push_back({file, line, QStringLiteral("control-character"),
-                                QStringLiteral("contiene %1, que no se ve en pantalla ni se puede escribir: "
-                                               "quítelo.")
-                                    .arg(describeCharacter(ch))});
+            findings.push_back(makeFinding(file, line, FindingKind::ControlCharacter, describeCharacter(ch)));
             return;
         }
     }
@@ -72,41 +72,23 @@ Findings checkQuestionFile(const QString &file, const QByteArray &bytes, const T
     if (read)
         *read = {file, count, lines.banner, lines.question, lines.key};
 
-    const auto add = [&](int line, const QString &kind, const QString &message) {
-        findings.push_back({file, line, kind, message});
+    const auto add = [&](int line, FindingKind kind, const auto &...values) {
+        findings.push_back(makeFinding(file, line, kind, values...));
     };
 
     if (count == 0) {
-        add(0, QStringLiteral("too-few-lines"),
-            QStringLiteral("está vacío: hacen falta cuatro líneas (una nota, el rótulo, la pregunta y la respuesta). "
-                           "La fila saldría con el texto de la pregunta anterior."));
+        add(0, FindingKind::QuestionFileEmpty);
         return findings;
     }
-    if (count < 4) {
-        add(0, QStringLiteral("too-few-lines"),
-            QStringLiteral("tiene %1 línea(s) y hacen falta cuatro (una nota, el rótulo, la pregunta y la "
-                           "respuesta): el programa repetiría la última línea leída y esperaría como respuesta %2.")
-                .arg(count)
-                .arg(quoted(lines.key)));
-    }
+    if (count < 4)
+        add(0, FindingKind::TooFewLines, count, shortened(lines.key));
 
     if (count >= questionLine && lines.question.isEmpty())
-        add(questionLine, QStringLiteral("empty-question"),
-            QStringLiteral("la pregunta está vacía: escríbala en la tercera línea."));
+        add(questionLine, FindingKind::EmptyQuestion);
     if (count >= keyLine && lines.key.isEmpty())
-        add(keyLine, QStringLiteral("empty-key"),
-            QStringLiteral("la respuesta esperada está vacía: escríbala en la cuarta línea."));
-    if (count >= keyLine && !lines.key.isEmpty() && lines.key != lines.key.trimmed()) {
-        const bool before = lines.key.front().isSpace();
-        const bool after = lines.key.back().isSpace();
-        const QString where = before && after ? QStringLiteral("empieza y termina")
-            : before                          ? QStringLiteral("empieza")
-                                              : QStringLiteral("termina");
-        add(keyLine, QStringLiteral("key-blanks"),
-            QStringLiteral("la respuesta %1 %2 con un espacio, y el alumno tendría que escribirlo también: "
-                           "quítelo.")
-                .arg(quoted(lines.key), where));
-    }
+        add(keyLine, FindingKind::EmptyKey);
+    if (count >= keyLine && !lines.key.isEmpty() && lines.key != lines.key.trimmed())
+        add(keyLine, blanksKind(lines.key), shortened(lines.key));
 
     if (count >= bannerLine)
         checkControls(file, bannerLine, lines.banner, findings);
@@ -118,21 +100,12 @@ Findings checkQuestionFile(const QString &file, const QByteArray &bytes, const T
     if (fit && count >= bannerLine) {
         const Fit banner = fit->banner(lines.banner);
         if (!banner.fits)
-            add(bannerLine, QStringLiteral("banner-too-wide"),
-                QStringLiteral("el rótulo %1 no cabe en el pie de la hoja (mide %2 píxeles y caben %3 en una "
-                               "línea): acórtelo.")
-                    .arg(quoted(lines.banner))
-                    .arg(banner.needed)
-                    .arg(banner.room));
+            add(bannerLine, FindingKind::BannerTooWide, shortened(lines.banner), banner.needed, banner.room);
     }
     if (fit && count >= questionLine) {
         const Fit question = fit->question(lines.question);
         if (!question.fits)
-            add(questionLine, QStringLiteral("question-too-long"),
-                QStringLiteral("la pregunta ocupa %1 líneas en su cuadro y solo se ven %2: el alumno tendría que "
-                               "desplazarla para leerla entera. Acórtela.")
-                    .arg(question.needed)
-                    .arg(question.room));
+            add(questionLine, FindingKind::QuestionTooLong, question.needed, question.room);
     }
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
@@ -150,10 +123,7 @@ Findings checkRepeats(const std::vector<QuestionRead> &group)
         if (read.lines >= questionLine && !read.question.isEmpty()) {
             const auto first = questions.constFind(read.question);
             if (first != questions.constEnd())
-                findings.push_back({read.file, questionLine, QStringLiteral("repeated-question"),
-                                    QStringLiteral("la misma pregunta que %1: un examen podría traerla dos veces. "
-                                                   "Borre uno de los dos archivos o cambie la pregunta.")
-                                        .arg(*first)});
+                findings.push_back(makeFinding(read.file, questionLine, FindingKind::RepeatedQuestion, *first));
             else
                 questions.insert(read.question, read.file);
         }
@@ -161,10 +131,7 @@ Findings checkRepeats(const std::vector<QuestionRead> &group)
             const QString folded = regional.toUpper(read.key);
             const auto first = keys.constFind(folded);
             if (first != keys.constEnd())
-                findings.push_back({read.file, keyLine, QStringLiteral("repeated-key"),
-                                    QStringLiteral("la misma respuesta que %1: compruebe que no sea la misma "
-                                                   "pregunta escrita de otra forma.")
-                                        .arg(*first)});
+                findings.push_back(makeFinding(read.file, keyLine, FindingKind::RepeatedKey, *first));
             else
                 keys.insert(folded, read.file);
         }

@@ -1,6 +1,6 @@
 #include "check/Report.h"
 
-#include "check/FolderEntries.h"
+#include "check/RelativeName.h"
 #include "core/platform/Files.h"
 
 #include <QJsonArray>
@@ -18,7 +18,7 @@ QString textReport(const Findings &findings)
         out += finding.file;
         if (finding.line > 0)
             out += QLatin1Char(':') + QString::number(finding.line);
-        out += QStringLiteral(": ") + finding.message + QLatin1Char('\n');
+        out += QStringLiteral(": ") + finding.message() + QLatin1Char('\n');
         files.insert(finding.file);
     }
     if (findings.empty())
@@ -49,8 +49,8 @@ QByteArray jsonReport(const QByteArray &programFolder, const Findings &findings,
     QJsonArray found;
     for (const Finding &finding : findings) {
         QJsonObject one{{QStringLiteral("file"), finding.file},
-                        {QStringLiteral("kind"), finding.kind},
-                        {QStringLiteral("message"), finding.message}};
+                        {QStringLiteral("kind"), finding.name()},
+                        {QStringLiteral("message"), finding.message()}};
         if (finding.line > 0)
             one.insert(QStringLiteral("line"), finding.line);
         found.append(one);

@@ -8,7 +8,4 @@ namespace check {
 
 Findings checkTextShape(const QString &file, const QByteArray &bytes, const TextShape &shape);
 
-// A character as a message quotes it, with its code when it does not show.
-QString describeCharacter(QChar ch);
-
 } // namespace check

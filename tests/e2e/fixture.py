@@ -1,4 +1,5 @@
-"""A program folder laid out in a temporary directory: the built program, its configuration, a question group, tone cues."""
+"""A program folder laid out in a temporary directory: the built program, its configuration, a question group,
+tone cues."""
 import argparse
 import os
 import shutil

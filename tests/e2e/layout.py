@@ -1,4 +1,5 @@
-"""Where the program's controls lie on the screen, worked out from their places in twips as the program converts them."""
+"""Where the program's controls lie on the screen, worked out from their places in twips as the program converts
+them."""
 import math
 
 TWIPS_PER_PIXEL = 15
@@ -64,12 +65,12 @@ def centre(rect):
 
 
 def answer_box(row):
-    """Text1(row) within the sheet Picture2."""
+    """The answer box of a row, within the sheet."""
     return 6840, 840 + ROW_PITCH * row, 3255, 555
 
 
 def question_box(row):
-    """Text2(row) within the sheet Picture2."""
+    """The question box of a row, within the sheet."""
     return 840, 600 + ROW_PITCH * row, 5895, 855
 
 

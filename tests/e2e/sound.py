@@ -127,7 +127,8 @@ def window_tone(window):
 
 
 def heard_cues(samples, longest_gap=8):
-    """Runs of windows of one tone become one cue each; gaps of up to 80 ms (a stall of the sound server) are bridged."""
+    """Runs of windows of one tone become one cue each; gaps of up to 80 ms (a stall of the sound server) are
+    bridged."""
     cues = []
     gap = longest_gap + 1
     for start in range(0, len(samples) - WINDOW + 1, WINDOW):

@@ -50,7 +50,8 @@ class Tree:
     def focused(self):
         """The control with the keyboard focus in the active window. A list also calls its current entry focused,
         so the last one in the window's order is the one that has the keys."""
-        found = [n for w in self.windows() if 'active' in w['states'] for n in self.nodes(w) if 'focused' in n['states']]
+        found = [n for w in self.windows() if 'active' in w['states']
+                 for n in self.nodes(w) if 'focused' in n['states']]
         return found[-1] if found else None
 
 

@@ -1,4 +1,5 @@
-"""End-to-end tests: the built program in a real X server, driven by key presses and clicks, judged by what the screen shows and what the speakers play."""
+"""End-to-end tests: the built program in a real X server, driven by key presses and clicks, judged by what the
+screen shows and what the speakers play."""
 import os
 import re
 import shutil

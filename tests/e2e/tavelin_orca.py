@@ -19,7 +19,7 @@ from accessibility import AccessibilityBus  # noqa: E402
 from orca_session import ScreenReader, WindowManager  # noqa: E402
 from processes import spawn  # noqa: E402
 from sound import SoundServer  # noqa: E402
-from xsession import XServer, wait_until  # noqa: E402
+from xsession import XServer  # noqa: E402
 
 ARGS = None
 # Keys as the student presses them. Orca's own: where am I, and flat review from the top of the window.

@@ -24,8 +24,8 @@ void checkFindings(const check::Findings &findings, const QString &file)
     for (const check::Finding &finding : findings) {
         FUZZ_CHECK(finding.file == file);
         FUZZ_CHECK(finding.line >= 0);
-        FUZZ_CHECK(!finding.kind.isEmpty());
-        FUZZ_CHECK(!finding.message.isEmpty());
+        FUZZ_CHECK(finding.values.size() == check::quotedValueCount(finding.kind));
+        FUZZ_CHECK(!finding.message().isEmpty());
     }
 }
 

@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
-class Form2;
+namespace exam {
+class ExamSheet;
+}
 
 namespace monkey {
 
@@ -27,12 +29,12 @@ struct MarkedSheet
 };
 
 // The count beside "Aciertos" is the number of green answer boxes (empty while none is).
-std::optional<QString> judgeCount(const Form2 &form);
+std::optional<QString> judgeCount(const exam::ExamSheet &form);
 
 // A marked sheet takes no input: every answer box is read-only (the keys go from row to row), and
 // nothing on the sheet changes, except by a confirmed marking, which may add a suffix.
-std::optional<MarkedSheet> markedSheet(const Form2 &form);
-std::optional<QString> judgeMarkedSheet(const Form2 &form, const MarkedSheet &before, bool markedAgain);
+std::optional<MarkedSheet> markedSheet(const exam::ExamSheet &form);
+std::optional<QString> judgeMarkedSheet(const exam::ExamSheet &form, const MarkedSheet &before, bool markedAgain);
 
 std::optional<QString> judgePace(const char *action, std::chrono::nanoseconds took);
 

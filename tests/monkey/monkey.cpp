@@ -10,11 +10,12 @@
 // crashes and sanitizer reports stop it anyway.
 #include "Judges.h"
 #include "MonkeyData.h"
+#include "Probe.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "app/Application.h"
 #include "core/platform/RuntimeError.h"
-#include "ui/exam/Form2.h"
+#include "ui/exam/ExamSheet.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -109,7 +110,7 @@ public:
                 judge(monkey::judgePace(actionName(Action::Start), std::chrono::nanoseconds(took.nsecsElapsed())));
                 took.restart();
             }
-            Form2 *form = m_program->flow.form2();
+            exam::ExamSheet *form = m_program->flow.examSheet();
             const std::optional<monkey::MarkedSheet> marked = form ? monkey::markedSheet(*form) : std::nullopt;
             const qsizetype questionsAsked = m_program->fake.dialogs.questions.size();
             act();
@@ -118,7 +119,7 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
             ++actionsDone;
             judge(monkey::judgePace(actionName(currentAction), std::chrono::nanoseconds(took.nsecsElapsed())));
-            if ((form = m_program->flow.form2())) {
+            if ((form = m_program->flow.examSheet())) {
                 judge(monkey::judgeCount(*form));
                 if (marked)
                     judge(monkey::judgeMarkedSheet(*form, *marked,
@@ -166,7 +167,7 @@ private:
         m_program = std::make_unique<testing::Program>(*data.folder);
         ++m_programs;
         auto &fake = m_program->fake;
-        static_cast<platform::Application *>(QCoreApplication::instance())->setServices(&fake.services);
+        static_cast<app::Application *>(QCoreApplication::instance())->setServices(&fake.services);
         // Draws that differ from seed to seed; the distribution can round up to 1, which the
         // random source never gives.
         for (int i = 0; i < 4000; ++i) {
@@ -190,14 +191,15 @@ private:
             std::fprintf(stderr, "monkey: error box: %s\n", qPrintable(error.message()));
         m_errors += int(fake.dialogs.errors.size());
         m_questions += int(fake.dialogs.questions.size());
-        if (Form2 *form = m_program->flow.form2()) {
-            if (form->model.state() != exam::ExamState::NotStarted)
+        if (exam::ExamSheet *form = m_program->flow.examSheet()) {
+            if (form->model().state() != exam::ExamState::NotStarted)
                 ++m_examsStarted;
-            if (form->model.marked())
+            if (form->model().marked())
                 ++m_examsMarked;
-            m_rowsSolved += int(std::count(form->model.solved.begin(), form->model.solved.end(), true));
+            for (int r = 1; r <= form->model().rowCount(); ++r)
+                m_rowsSolved += form->model().row(r).verdict == exam::Verdict::Right ? 1 : 0;
         }
-        static_cast<platform::Application *>(QCoreApplication::instance())->setServices(nullptr);
+        static_cast<app::Application *>(QCoreApplication::instance())->setServices(nullptr);
         m_program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -284,18 +286,18 @@ private:
     void answerRight()
     {
         currentAction = Action::Answer;
-        Form2 *form = m_program->flow.form2();
+        exam::ExamSheet *form = m_program->flow.examSheet();
         if (!form)
             return;
         // Only the rows in sight, and the one holding the focus, have answer boxes.
-        for (int r = 1; r <= form->rowsBuilt; ++r) {
-            QLineEdit *box = form->Text1[std::size_t(r)];
+        for (int r = 1; r <= form->model().rowCount(); ++r) {
+            QLineEdit *box = testing::answerBox(*form, r);
             if (!box || box != QApplication::focusWidget())
                 continue;
             ++m_answers;
             box->selectAll();
             // A long answer is pasted, in one piece.
-            const QString &key = form->model.answerKey[std::size_t(r)];
+            const QString &key = form->model().row(r).key;
             if (key.size() > 100)
                 box->insert(chance(0.5) ? key.toUpper() : key);
             for (QChar c : key.size() > 100 ? QString() : key) {
@@ -314,16 +316,16 @@ private:
     void tick()
     {
         currentAction = Action::Tick;
-        Form2 *form = m_program ? m_program->flow.form2() : nullptr;
+        exam::ExamSheet *form = m_program ? m_program->flow.examSheet() : nullptr;
         if (!form)
             return;
         const int seconds = 1 + below(10);
-        const auto running = [form] { return form->model.state() == exam::ExamState::Running; };
+        const auto running = [form] { return form->model().state() == exam::ExamState::Running; };
         for (int s = 0; s < seconds && running(); ++s) {
             ++m_ticks;
-            form->Timer1_Timer();
+            testing::fire(testing::control<QTimer>(*form, "clockTimer"));
             for (int quarter = 0; quarter < 4 && running(); ++quarter)
-                form->Timer2_Timer();
+                testing::fire(testing::control<QTimer>(*form, "pictureTimer"));
         }
     }
 
@@ -370,7 +372,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application app(argc, argv);
+    app::Application application(argc, argv);
 
     const std::chrono::seconds length(argc > 1 ? std::strtoll(argv[1], nullptr, 10) : 15);
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device()();

@@ -4,17 +4,17 @@
 #include "FakeServices.h"
 #include "ProgramFolder.h"
 #include "app/WindowFlow.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 
 namespace testing {
 
 struct Program
 {
-    explicit Program(const ProgramFolder &folder) : fake(folder.path()), flow(module1, fake.services) { flow.start(); }
+    explicit Program(const ProgramFolder &folder) : fake(folder.path()), flow(settings, fake.services) { flow.start(); }
 
     FakeServices fake;
-    shell::Module1 module1;
-    shell::WindowFlow flow;
+    shell::ExamSettings settings;
+    app::WindowFlow flow;
 };
 
 } // namespace testing

@@ -2,95 +2,99 @@
 #pragma once
 
 #include "Drawing.h"
+#include "ExamModelAccess.h"
 #include "FakeServices.h"
+#include "NumberedBank.h"
 #include "ProgramFolder.h"
 #include "RegionalSettings.h"
 #include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
+#include "ui/exam/RowPool.h"
 
 #include <QStringList>
 
+#include <exception>
+
 namespace testing {
 
-// Row r holds the question file number r: banner "Banner 0r", question "Question 0r?",
-// key "A0r" (rows 10 and on without the zero). Cues count from the start on.
-struct ExamOnModel
+// Cues count from the start on.
+struct ExamOnModel : NumberedBank
 {
     ProgramFolder folder;
-    shell::Module1 module1;
+    shell::ExamSettings settings;
     FakeServices fake{folder.path()};
     platform::FileList files;
-    exam::ExamModel model{module1, fake.cues};
+    exam::ExamModel model{settings, fake.cues};
 
     explicit ExamOnModel(int rows, std::int16_t minutes = 20, bool started = true)
     {
         folder.writeStandardData(rows);
-        module1.examMinutes = minutes;
-        module1.questionGroup = QByteArrayLiteral("Grupo");
-        module1.questionCount = rows;
-        model.resetForLoad();
-        model.topMark = 10;
+        settings.examMinutes = minutes;
+        settings.questionGroup = QByteArrayLiteral("Grupo");
+        settings.questionCount = rows;
+        model.reset();
+        model.setTopMark(10);
         // The picture travels to the left edge of the lower scroll button.
         model.setClock(minutes, 10320);
-        files.setPath(platform::Files::entry(fake.files.resolve(u"\\Preguntas"), module1.questionGroup));
+        files.setPath(platform::Files::entry(fake.files.resolve(u"\\Preguntas"), settings.questionGroup));
         fake.random.script = drawing(inOrder(rows), rows);
-        model.DrawQuestions(files, fake.random);
+        model.drawQuestions(files, fake.random);
         if (started)
             model.start(files);
         fake.cues.played.clear();
     }
 
-    static QString key(int row) { return QStringLiteral("A%1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString banner(int row) { return QStringLiteral("Banner %1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString question(int row) { return QStringLiteral("Question %1?").arg(row, 2, 10, QLatin1Char('0')); }
+    // A step's failure is raised, as the view raises it once it has painted.
+    static exam::ExamChanges raised(exam::ExamChanges changes)
+    {
+        if (changes.failure)
+            std::rethrow_exception(changes.failure);
+        return changes;
+    }
 
-    exam::ExamChanges click(int row) { return model.Text1_Click(row); }
+    exam::ExamChanges click(int row) { return raised(model.enterRow(row)); }
     // Typing adds to what the box holds.
     exam::ExamChanges type(int row, const QString &text)
     {
-        return model.Text1_Change(row, model.row(row).typed + text);
+        return raised(model.editAnswer(row, model.row(row).typed + text));
     }
-    exam::ExamChanges press(int row, int keyCode) { return model.Text1_KeyDown(row, keyCode); }
+    exam::ExamChanges press(int row, exam::SheetKey key) { return raised(model.pressKey(row, key)); }
     void answer(int row, const QString &text)
     {
         click(row);
         type(row, text);
-        press(row, exam::ExamModel::enterKey);
+        press(row, exam::SheetKey::Enter);
     }
     // Puts the student's text into the row's box and checks it, as leaving the row does.
     void check(int row, const QString &typed)
     {
-        model.currentRow = std::int16_t(row);
-        model.Text1_Change(row, typed);
-        model.CheckAnswer();
-        model.takeChanges();
+        ExamModelAccess::setCurrentRow(model, std::int16_t(row));
+        model.editAnswer(row, typed);
+        ExamModelAccess::checkAnswer(model);
     }
 
-    const exam::RowState &row(int r) const { return model.row(r); }
+    const exam::ExamRow &row(int r) const { return model.row(r); }
+    // The colours the sheet paints row r's number, question and answer text in.
+    QColor numberColour(int r) const { return exam::numberColour(model.row(r)); }
+    QColor questionColour(int r) const { return exam::questionColour(model.row(r)); }
+    QColor answerTextColour(int r) const { return exam::answerTextColour(model.row(r)); }
     // Rows whose number and question are in the highlight blue.
     QList<int> blueRows() const
     {
         QList<int> rows;
         for (int r = 1; r <= model.rowCount(); ++r) {
-            if (model.row(r).numberInk == exam::Ink::Blue && model.row(r).questionInk == exam::Ink::Blue)
+            if (numberColour(r) == blue && questionColour(r) == blue)
                 rows.append(r);
         }
         return rows;
     }
-    // The cues played so far, by file name, oldest first.
-    QStringList cues() const
-    {
-        QStringList names;
-        for (platform::Cue cue : fake.cues.played)
-            names.append(platform::cuePath(cue).section(QLatin1Char('\\'), -1).chopped(4));
-        return names;
-    }
+    QStringList cues() const { return cueNames(fake.cues); }
     void forgetCues() { fake.cues.played.clear(); }
     void runClockOut()
     {
-        for (int tick = 0; tick < 100000 && model.state() == exam::ExamState::Running; ++tick)
-            model.Timer1_Timer();
+        testing::runClockOut([this] { model.tickClock(); },
+                             [this] { return model.state() == exam::ExamState::Running; });
     }
 };
 

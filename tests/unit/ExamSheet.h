@@ -3,9 +3,12 @@
 
 #include "Drawing.h"
 #include "FakeServices.h"
+#include "Probe.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
-#include "ui/exam/Form2.h"
+#include "core/shell/ExamSettings.h"
+#include "ui/exam/ExamSheet.h"
+
+#include <QPushButton>
 
 #include <memory>
 #include <vector>
@@ -18,23 +21,23 @@ struct ExamSheet
               std::vector<float> script = {})
         : fake(folder.path())
     {
-        module1.examMinutes = minutes;
-        module1.questionGroup = group.toUtf8();
-        module1.questionCount = count;
+        settings.examMinutes = minutes;
+        settings.questionGroup = group.toUtf8();
+        settings.questionCount = count;
         fake.random.script = std::move(script);
-        form = std::make_unique<Form2>(module1, fake.services);
+        form = std::make_unique<exam::ExamSheet>(settings, fake.services);
     }
 
     // Loaded, then "Inicio" pressed.
     void start()
     {
-        form->Form_Load();
-        form->Command1_Click();
+        form->load();
+        testing::control<QPushButton>(*form, "startButton")->click();
     }
 
     FakeServices fake;
-    shell::Module1 module1;
-    std::unique_ptr<Form2> form;
+    shell::ExamSettings settings;
+    std::unique_ptr<exam::ExamSheet> form;
 };
 
 } // namespace testing

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ExamSheet.h"
+#include "NumberedBank.h"
+#include "Probe.h"
 #include "RegionalSettings.h"
 #include "ui/platform/BoundedText.h"
 #include "ui/platform/Widgets.h"
@@ -11,26 +13,26 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 namespace testing {
 
-// Cues are recorded from the end of "Inicio" on. Row r holds the question file number r: banner "Banner 0r", question
-// "Question 0r?", key "A0r" (rows 10 and on without the zero).
-struct RunningExam
+// Cues are recorded from the end of "Inicio" on.
+struct RunningExam : NumberedBank
 {
     ProgramFolder folder;
     ExamSheet sheet;
-    Form2 &form;
+    exam::ExamSheet &form;
 
     explicit RunningExam(int rows, std::int16_t minutes = 20, bool started = true)
         : sheet(folder, minutes, QStringLiteral("Grupo"), rows, drawing(inOrder(rows), rows)), form(*sheet.form)
     {
         folder.writeStandardData(rows);
-        form.Form_Load();
+        form.load();
         if (started)
-            form.Command1_Click();
+            control<QPushButton>(form, "startButton")->click();
         // Only the cues of what the test does next count.
         sheet.fake.cues.played.clear();
         form.show();
@@ -40,15 +42,11 @@ struct RunningExam
         QCoreApplication::processEvents();
     }
 
-    static QString key(int row) { return QStringLiteral("A%1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString banner(int row) { return QStringLiteral("Banner %1").arg(row, 2, 10, QLatin1Char('0')); }
-    static QString question(int row) { return QStringLiteral("Question %1?").arg(row, 2, 10, QLatin1Char('0')); }
-
-    void click(int row) { QTest::mouseClick(form.Text1[std::size_t(row)], Qt::LeftButton); }
-    void type(int row, const QString &text) { QTest::keyClicks(form.Text1[std::size_t(row)], text); }
+    void click(int row) { QTest::mouseClick(answerBox(form, row), Qt::LeftButton); }
+    void type(int row, const QString &text) { QTest::keyClicks(answerBox(form, row), text); }
     void press(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(form.Text1[std::size_t(row)], key, modifiers);
+        QTest::keyClick(answerBox(form, row), key, modifiers);
     }
     // Clicks into the row, types and leaves it with Enter.
     void answer(int row, const QString &text)
@@ -58,43 +56,40 @@ struct RunningExam
         press(row, Qt::Key_Return);
     }
 
-    QLineEdit *box(int row) const { return form.Text1[std::size_t(row)]; }
+    QLineEdit *box(int row) const { return answerBox(form, row); }
     QColor boxColour(int row) const { return platform::boxColour(box(row)); }
-    QString questionText(int row) const { return platform::questionText(form.Text2[std::size_t(row)]); }
+    QString questionText(int row) const { return platform::questionText(questionBox(form, row)); }
     // Rows whose number and question are painted in the highlight blue.
     QList<int> blueRows() const
     {
         QList<int> rows;
         // Only rows in sight have controls to look at.
-        for (int r = 1; r <= form.rowsBuilt; ++r) {
-            if (!form.Label1[std::size_t(r)])
+        for (int r = 1; r <= form.model().rowCount(); ++r) {
+            if (!rowNumber(form, r))
                 continue;
-            if (platform::textColour(form.Label1[std::size_t(r)]) == QColor(0, 0, 255)
-                && platform::textColour(form.Text2[std::size_t(r)]) == QColor(0, 0, 255))
+            if (platform::textColour(rowNumber(form, r)) == blue && platform::textColour(questionBox(form, r)) == blue)
                 rows.append(r);
         }
         return rows;
     }
-    float sheetTop() const { return platform::twipRect(form.Picture2).top; }
-    // Closed to writing: the rows made from now on copy the template's read-only state.
+    float sheetTop() const { return platform::twipRect(control<QWidget>(form, "sheet")).top; }
+    // Closed to writing: the rows given controls from now on copy the template's read-only state.
     bool marked() const
     {
-        return form.Text1[0]->isReadOnly() && form.Text2[0]->isReadOnly() && !form.Timer1->isActive()
-            && !form.Timer2->isActive();
+        return control<QLineEdit>(form, "answerBox_0")->isReadOnly()
+            && control<QPlainTextEdit>(form, "questionBox_0")->isReadOnly()
+            && !control<QTimer>(form, "clockTimer")->isActive() && !control<QTimer>(form, "pictureTimer")->isActive();
     }
     // The cues played so far, by file name, oldest first.
-    QStringList cues() const
-    {
-        QStringList names;
-        for (platform::Cue cue : sheet.fake.cues.played)
-            names.append(platform::cuePath(cue).section(QLatin1Char('\\'), -1).chopped(4));
-        return names;
-    }
+    QStringList cues() const { return cueNames(sheet.fake.cues); }
     void forgetCues() { sheet.fake.cues.played.clear(); }
+    // The mark button, answered Yes; the question leaves no trace among those asked.
+    void markNow()
+    {
+        sheet.fake.dialogs.answers.push_front(true);
+        control<QPushButton>(form, "markButton")->click();
+        sheet.fake.dialogs.questions.removeLast();
+    }
 };
-
-inline const QColor pink{0xFF, 0xC0, 0xFF};
-inline const QColor green{0x00, 0xFF, 0x00};
-inline const QColor red{0xFF, 0x00, 0x00};
 
 } // namespace testing

@@ -1,14 +1,15 @@
 // What a screen reader hears and what the keyboard reaches: names, roles, verdicts told and spoken, the clock in words.
+#include "Probe.h"
 #include "RunningExam.h"
 
 #include "FakeServices.h"
 #include "ProgramFolder.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/exam/RowAccessibility.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Announcer.h"
-#include "ui/setup/Form1.h"
-#include "ui/shell/Form4.h"
+#include "ui/setup/SetupWindow.h"
+#include "ui/shell/SplashWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -80,6 +81,11 @@ struct TextAtFocus
     QStringList shown;
 };
 
+QTimer *clock(const exam::ExamSheet &sheet)
+{
+    return testing::control<QTimer>(sheet, "clockTimer");
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -99,9 +105,9 @@ private Q_SLOTS:
     {
         testing::ProgramFolder folder;
         testing::FakeServices fake(folder.path());
-        shell::Module1 module1;
-        Form4 splash(fake.services);
-        Form1 setup(module1, fake.services);
+        shell::ExamSettings settings;
+        shell::SplashWindow splash(fake.services);
+        setup::SetupWindow setup(settings, fake.services);
         RunningExam exam(3, 20, false);
         for (QWidget *window : std::initializer_list<QWidget *>{&splash, &setup, &exam.form})
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
@@ -112,22 +118,27 @@ private Q_SLOTS:
         // The sheet has no title bar, but a name; its viewport is a part of it, not a window.
         QVERIFY(exam.form.windowTitle().isEmpty());
         QCOMPARE(accessible(&exam.form)->text(QAccessible::Name), QStringLiteral("Hoja de examen"));
-        QCOMPARE(accessible(exam.form.Picture1)->role(), QAccessible::Grouping);
-        QCOMPARE(accessible(exam.form.Picture1)->text(QAccessible::Name), QStringLiteral("Preguntas"));
-        QCOMPARE(accessible(setup.List1)->text(QAccessible::Name), QStringLiteral("Grupo de preguntas"));
-        // The editable lists are labelled by the headings above them; their field, which has the focus, says it too.
-        const std::initializer_list<std::tuple<QWidget *, QWidget *, QString>> labelled{
-            {setup.Combo1, setup.Label1[0], QStringLiteral("Tiempo en minutos")},
-            {setup.Combo2, setup.Label1[2], QStringLiteral("Número de preguntas")},
+        QAccessibleInterface *viewport = accessible(testing::control<QFrame>(exam.form, "viewport"));
+        QCOMPARE(viewport->role(), QAccessible::Grouping);
+        QCOMPARE(viewport->text(QAccessible::Name), QStringLiteral("Preguntas"));
+        QCOMPARE(accessible(testing::control<QListWidget>(setup, "groupList"))->text(QAccessible::Name),
+                 QStringLiteral("Grupo de preguntas"));
+        // The editable lists are labelled by the headings above them, which say the whole of it.
+        const std::initializer_list<std::tuple<const char *, const char *, QString>> labelled{
+            {"minutesCombo", "minutesHeading", QStringLiteral("Tiempo en minutos")},
+            {"countCombo", "countHeading", QStringLiteral("Número de preguntas")},
         };
-        for (const auto &[field, label, name] : labelled) {
-            const auto labels = accessible(field)->relations(QAccessible::Label);
+        for (const auto &[field, heading, name] : labelled) {
+            const auto labels = accessible(testing::control<QComboBox>(setup, field))->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels.first().first->object(), label);
+            QCOMPARE(labels.first().first->object(), testing::control<QLabel>(setup, heading));
             QCOMPARE(labels.first().first->text(QAccessible::Name), name);
         }
-        QCOMPARE(accessible(setup.Combo1->lineEdit())->text(QAccessible::Name), QStringLiteral("Tiempo en minutos"));
-        QCOMPARE(accessible(setup.Combo2->lineEdit())->text(QAccessible::Name), QStringLiteral("Número de preguntas"));
+        // The field of an editable list, which has the focus, says it too.
+        QCOMPARE(accessible(testing::control<QComboBox>(setup, "minutesCombo")->lineEdit())->text(QAccessible::Name),
+                 QStringLiteral("Tiempo en minutos"));
+        QCOMPARE(accessible(testing::control<QComboBox>(setup, "countCombo")->lineEdit())->text(QAccessible::Name),
+                 QStringLiteral("Número de preguntas"));
     }
 
     void pictureButtonsSayWhatTheyDo_data()
@@ -135,10 +146,10 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("mark") << "Command4" << "Corregir el examen";
-        QTest::addRow("leave") << "Command3" << "Salir";
-        QTest::addRow("up") << "Command2_0" << "Subir";
-        QTest::addRow("down") << "Command2_1" << "Bajar";
+        QTest::addRow("mark") << "markButton" << "Corregir el examen";
+        QTest::addRow("leave") << "leaveButton" << "Salir";
+        QTest::addRow("up") << "scrollUpButton" << "Subir";
+        QTest::addRow("down") << "scrollDownButton" << "Bajar";
         // clang-format on
     }
     void pictureButtonsSayWhatTheyDo()
@@ -166,36 +177,38 @@ private Q_SLOTS:
             if (qobject_cast<QPushButton *>(QApplication::focusWidget()))
                 reached.append(QApplication::focusWidget());
         }
-        QCOMPARE(
-            reached,
-            (QList<QWidget *>{exam.form.Command4, exam.form.Command3, exam.form.Command2[0], exam.form.Command2[1]}));
+        QCOMPARE(reached,
+                 (QList<QWidget *>{testing::control<QPushButton>(exam.form, "markButton"),
+                                   testing::control<QPushButton>(exam.form, "leaveButton"),
+                                   testing::control<QPushButton>(exam.form, "scrollUpButton"),
+                                   testing::control<QPushButton>(exam.form, "scrollDownButton")}));
         // Tab moved the focus only: the row entered by the click is still the current one.
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model().currentRow(), 2);
 
-        QTest::keyClick(exam.form.Command2[1], Qt::Key_Space);
+        QTest::keyClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::Key_Space);
         QCOMPARE(exam.sheetTop(), -1000.0f);
         exam.sheet.fake.dialogs.answers = {true};
-        QTest::keyClick(exam.form.Command4, Qt::Key_Space);
+        QTest::keyClick(testing::control<QPushButton>(exam.form, "markButton"), Qt::Key_Space);
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{QStringLiteral("¿Quieres que corrija este control?")});
         QVERIFY(exam.marked());
 
         exam.click(1);
-        QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollUpButton"), Qt::LeftButton);
         QCOMPARE(exam.sheetTop(), 0.0f);
-        QVERIFY(QApplication::focusWidget() != exam.form.Command2[0]);
+        QVERIFY(QApplication::focusWidget() != testing::control<QPushButton>(exam.form, "scrollUpButton"));
     }
 
     void inicioHasTheFocusWhenTheSheetOpens()
     {
         RunningExam exam(3, 20, false);
-        QTRY_COMPARE(QApplication::focusWidget(), exam.form.Command1);
+        QTRY_COMPARE(QApplication::focusWidget(), testing::control<QPushButton>(exam.form, "startButton"));
     }
 
     void rowsAreNamedAndDescribedByTheirQuestion()
     {
         RunningExam exam(3);
         for (int r = 1; r <= 3; ++r) {
-            QAccessibleInterface *question = accessible(exam.form.Text2[std::size_t(r)]);
+            QAccessibleInterface *question = accessible(testing::questionBox(exam.form, r));
             QAccessibleInterface *answer = accessible(exam.box(r));
             QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Pregunta %1").arg(r));
             QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("Respuesta %1").arg(r));
@@ -242,7 +255,7 @@ private Q_SLOTS:
         exam.press(1, Qt::Key_Return);
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description),
                  QStringLiteral("correcta. Question 01? Tema: Banner 01."));
-        QCOMPARE(exam.form.model.row(1).verdict, exam::Verdict::Right);
+        QCOMPARE(exam.form.model().row(1).verdict, exam::Verdict::Right);
     }
 
     // Checking the hidden template row, before any row was entered, says nothing.
@@ -263,8 +276,9 @@ private Q_SLOTS:
         exam.click(3);
         exam.type(3, QStringLiteral("yy"));
         forget();
-        exam.form.MarkExam();
+        exam.markNow();
         QCOMPARE(spoken(), QStringList{QStringLiteral("Examen corregido. Aciertos: 1 de 4. NOTA : 2,5 ( sobre 10 )")});
+        // Each row says its verdict, what was written and, where that was not right, the answer expected.
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description),
                  QStringLiteral("correcta. Question 01? Tema: Banner 01. Tu respuesta: A01."));
         QCOMPARE(
@@ -276,23 +290,25 @@ private Q_SLOTS:
         QCOMPARE(accessible(exam.box(4))->text(QAccessible::Description),
                  QStringLiteral("sin responder. Question 04? Tema: Banner 04. Respuesta esperada: A04."));
         // The question box reads the question with what the student wrote; its description keeps the question.
-        QCOMPARE(accessible(exam.form.Text2[2])->text(QAccessible::Description), QStringLiteral("Question 02?"));
+        QCOMPARE(accessible(testing::questionBox(exam.form, 2))->text(QAccessible::Description),
+                 QStringLiteral("Question 02?"));
     }
 
     void theTopBarInWords()
     {
         testing::RegionalSettings spanish(QStringLiteral("es_ES"));
         RunningExam exam(3, 10);
-        QCOMPARE(accessible(exam.form.Label8[0])->text(QAccessible::Name),
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "lengthLabel"))->text(QAccessible::Name),
                  QStringLiteral("Duración del examen: 10 minutos"));
-        exam.form.Timer1_Timer();
-        exam.form.Timer1_Timer();
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("9 : 59"));
-        QCOMPARE(accessible(exam.form.Label8[1])->text(QAccessible::Name),
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("9 : 59"));
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "clockLabel"))->text(QAccessible::Name),
                  QStringLiteral("Tiempo restante: 9 minutos 59 segundos"));
         exam.answer(1, QStringLiteral("A01"));
-        QCOMPARE(accessible(exam.form.Label9[0])->text(QAccessible::Name), QStringLiteral("Aciertos: 1"));
-        QCOMPARE(accessible(exam.form.Label9[1])->text(QAccessible::Name),
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "countLabel"))->text(QAccessible::Name),
+                 QStringLiteral("Aciertos: 1"));
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "markLabel"))->text(QAccessible::Name),
                  QStringLiteral("Nota: 3,33333333333333 ( sobre 10 )"));
     }
 
@@ -329,18 +345,19 @@ private Q_SLOTS:
         QFETCH(bool, cutOff);
         testing::RegionalSettings spanish(QStringLiteral("es_ES"));
         RunningExam exam(questions);
-        const QSize markSize = exam.form.Label9[1]->size();
-        const QSize bannerSize = exam.form.Label3->size();
+        const QSize markSize = testing::control<QLabel>(exam.form, "markLabel")->size();
+        const QSize bannerSize = testing::control<QLabel>(exam.form, "bannerLabel")->size();
         exam.answer(1, QStringLiteral("A01"));
-        QCOMPARE(exam.form.Label9[1]->text(), mark);
-        QCOMPARE(exam.form.Label9[1]->toolTip(), cutOff ? mark : QString());
-        QCOMPARE(accessible(exam.form.Label9[1])->text(QAccessible::Name), QStringLiteral("Nota: ") + mark);
-        exam.form.MarkExam();
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->text(), mark);
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->toolTip(), cutOff ? mark : QString());
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "markLabel"))->text(QAccessible::Name),
+                 QStringLiteral("Nota: ") + mark);
+        exam.markNow();
         const QString line = QStringLiteral("NOTA : ") + mark;
-        QCOMPARE(accessible(exam.form.Label3)->text(QAccessible::Name), line);
-        QCOMPARE(exam.form.Label3->toolTip(), cutOff ? line : QString());
-        QCOMPARE(exam.form.Label9[1]->size(), markSize);
-        QCOMPARE(exam.form.Label3->size(), bannerSize);
+        QCOMPARE(accessible(testing::control<QLabel>(exam.form, "bannerLabel"))->text(QAccessible::Name), line);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->toolTip(), cutOff ? line : QString());
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->size(), markSize);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->size(), bannerSize);
     }
 
     // Past the last row the viewport shows its own face colour, not the sheet's white.
@@ -350,11 +367,11 @@ private Q_SLOTS:
         const QColor face = QApplication::palette().color(QPalette::Button);
         QVERIFY(face != QColor(Qt::white));
         for (int i = 0; i < 8; ++i)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
-        const QImage shown = exam.form.Picture1->grab().toImage();
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
+        const QImage shown = testing::control<QFrame>(exam.form, "viewport")->grab().toImage();
         QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), face);
         // The sheet itself stays white.
-        const QImage sheet = exam.form.Picture2->grab().toImage();
+        const QImage sheet = testing::control<QWidget>(exam.form, "sheet")->grab().toImage();
         QCOMPARE(sheet.pixelColor(5, 5), QColor(Qt::white));
     }
 
@@ -362,13 +379,13 @@ private Q_SLOTS:
     void scrollBarsKeepTheirColours()
     {
         RunningExam exam(3);
-        QScrollBar *bar = exam.form.Text2[2]->verticalScrollBar();
+        QScrollBar *bar = testing::questionBox(exam.form, 2)->verticalScrollBar();
         const QImage plain = bar->grab().toImage();
         exam.click(2);
-        QCOMPARE(platform::textColour(exam.form.Text2[2]), QColor(0, 0, 255));
+        QCOMPARE(platform::textColour(testing::questionBox(exam.form, 2)), QColor(0, 0, 255));
         QCOMPARE(bar->grab().toImage(), plain);
         // The red of a revealed row, as the marking paints it.
-        platform::setTextColour(exam.form.Text2[2], QColor(255, 0, 0));
+        platform::setTextColour(testing::questionBox(exam.form, 2), QColor(255, 0, 0));
         QCOMPARE(bar->grab().toImage(), plain);
     }
 
@@ -404,9 +421,9 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), exam.box(1));
         QCOMPARE(row1.shown, QStringList{QStringLiteral("?")});
         QCOMPARE(exam.box(1)->text(), QString());
-        QCOMPARE(exam.form.model.currentRow, 1);
+        QCOMPARE(exam.form.model().currentRow(), 1);
         QCOMPARE(exam.blueRows(), QList<int>{1});
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(1));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(1));
         // A key an answer box leaves unused is not the sheet's: Enter in row 1 goes on to row 2.
         exam.press(1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), exam.box(2));
@@ -430,8 +447,7 @@ private Q_SLOTS:
         QCOMPARE(spoken(), QStringList{QStringLiteral("Respuesta 1: incorrecta")});
     }
 
-    // However many rows, the marking repaints only those in sight, and no control changes its state but the boxes
-    // that become read-only.
+    // However many rows, the marking repaints only those in sight.
     void theMarkingTellsOnlyTheRowsInSight_data()
     {
         QTest::addColumn<int>("rows");
@@ -445,7 +461,7 @@ private Q_SLOTS:
         RunningExam exam(rows);
         exam.answer(1, QStringLiteral("zz"));
         forget();
-        exam.form.MarkExam();
+        exam.markNow();
         int inSight = 0;
         for (int r = 1; r <= rows; ++r)
             inSight += exam.box(r) ? 1 : 0;
@@ -454,8 +470,12 @@ private Q_SLOTS:
             return told.second == QAccessible::DescriptionChanged;
         });
         QVERIFY2(described <= 2 * inSight, qPrintable(QString::number(described)));
-        for (const QWidget *control : exam.form.Picture2->findChildren<QWidget *>())
-            QVERIFY(control->isEnabled());
+        // The boxes stay enabled: a screen reader reaches them, and is told no change of state but read-only.
+        const QWidget *sheet = testing::control<QWidget>(exam.form, "sheet");
+        for (const QLineEdit *box : sheet->findChildren<QLineEdit *>())
+            QVERIFY(box->isEnabled() && box->isReadOnly());
+        for (const QPlainTextEdit *box : sheet->findChildren<QPlainTextEdit *>())
+            QVERIFY(box->isEnabled() && box->isReadOnly());
         QCOMPARE(spoken().size(), 1);
     }
 
@@ -467,38 +487,39 @@ private Q_SLOTS:
         exam.answer(1, QStringLiteral("A01"));
         forget();
         QWidget box;
-        exam.sheet.fake.dialogs.answers = {true};
         exam.sheet.fake.dialogs.whileOpen = [&] {
             box.show();
             box.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&box));
         };
-        news().clear();
-        exam.form.Command4_Click();
+        exam.markNow();
         QVERIFY(exam.marked());
         QCOMPARE(spoken(), QStringList());
         box.hide();
         exam.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&exam.form));
-        QCOMPARE(
+        // Once the screen reader has had a moment to hear the sheet active again.
+        QCOMPARE(spoken(), QStringList());
+        QTRY_COMPARE(
             spoken(),
             QStringList{QStringLiteral("Examen corregido. Aciertos: 1 de 3. NOTA : 3.33333333333333 ( sobre 10 )")});
     }
 
     // Read-only, not disabled: every row is reached from the keyboard, those out of sight too, and read with its
-    // verdict and the answer expected; nothing can be written.
+    // verdict and the answer expected; nothing can be written, and the mouse does nothing in the rows.
     void theMarkedSheetIsReadNotWritten()
     {
         RunningExam exam(20);
         exam.answer(1, QStringLiteral("zz"));
-        exam.form.MarkExam();
-        // The focus leaves the sheet, as it did when the sheet was disabled.
-        QVERIFY(!QApplication::focusWidget() || !exam.form.Picture2->isAncestorOf(QApplication::focusWidget()));
+        exam.markNow();
+        // The focus leaves the rows, as it did when the sheet was disabled.
+        QWidget *sheet = testing::control<QWidget>(exam.form, "sheet");
+        QVERIFY(!QApplication::focusWidget() || !sheet->isAncestorOf(QApplication::focusWidget()));
         const float top = exam.sheetTop();
         QTest::keyClick(&exam.form, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), exam.box(1));
         QVERIFY(exam.box(1)->isReadOnly() && exam.box(1)->isEnabled());
-        QVERIFY(exam.form.Text2[1]->isReadOnly());
+        QVERIFY(testing::questionBox(exam.form, 1)->isReadOnly());
         exam.type(1, QStringLiteral("abc"));
         QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
         for (int r = 1; r < 16; ++r)
@@ -510,10 +531,27 @@ private Q_SLOTS:
                  QStringLiteral("sin responder. Question 16? Tema: Banner 16. Respuesta esperada: A16."));
         exam.press(16, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), exam.box(15));
+        // A click reaches no box: the focus stays where the keys put it.
+        QVERIFY(exam.box(17));
+        exam.click(17);
+        QCOMPARE(QApplication::focusWidget(), exam.box(15));
         // Nothing was checked or changed on the way.
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : "));
-        QCOMPARE(exam.form.model.row(15).typed, RunningExam::key(15));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : "));
+        QCOMPARE(exam.form.model().row(15).typed, RunningExam::key(15));
         QCOMPARE(exam.cues(), QStringList{QStringLiteral("ERROR")});
+    }
+
+    // A sighted student sees the marked sheet as it was when it was disabled.
+    void theMarkedSheetLooksAsWhenDisabled()
+    {
+        RunningExam exam(12);
+        exam.answer(1, QStringLiteral("A01"));
+        exam.answer(2, QStringLiteral("zz"));
+        exam.markNow();
+        QWidget *viewport = testing::control<QFrame>(exam.form, "viewport");
+        const QImage readOnly = viewport->grab().toImage();
+        testing::control<QWidget>(exam.form, "sheet")->setEnabled(false);
+        QCOMPARE(viewport->grab().toImage(), readOnly);
     }
 
     // A key tells the time left at any moment; warnings come as 5 minutes and 1 minute are left, and the time up.
@@ -525,18 +563,18 @@ private Q_SLOTS:
         QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo restante: 6 minutos 0 segundos")});
         news().clear();
         for (int tick = 0; tick < 302; ++tick) {
-            exam.form.Timer1_Timer();
+            testing::fire(clock(exam.form));
             QCoreApplication::processEvents();
         }
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("0 : 59"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("0 : 59"));
         QCOMPARE(spoken(), (QStringList{QStringLiteral("Quedan 5 minutos"), QStringLiteral("Queda 1 minuto")}));
         news().clear();
         exam.click(2);
         QTest::keyClick(exam.box(2), Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo restante: 0 minutos 59 segundos")});
         news().clear();
-        for (int tick = 0; tick < 100 && exam.form.Timer1->isActive(); ++tick)
-            exam.form.Timer1_Timer();
+        for (int tick = 0; tick < 100 && clock(exam.form)->isActive(); ++tick)
+            testing::fire(clock(exam.form));
         QVERIFY(exam.marked());
         QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo agotado. Examen corregido. Aciertos: 0 de 3. NOTA : 0")});
     }

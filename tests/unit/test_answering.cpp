@@ -56,15 +56,16 @@ private Q_SLOTS:
         QFETCH(bool, right);
         const RegionalSettings spanish(QStringLiteral("es_ES"));
         ExamOnModel exam(2);
-        exam.model.answerKey[1] = key;
+        testing::ExamModelAccess::setKey(exam.model, 1, key);
 
         checkRow(exam, 1, typed);
 
         QCOMPARE(exam.cues(), QStringList{right ? acierto : error});
         QCOMPARE(exam.row(1).verdict, right ? Verdict::Right : Verdict::Wrong);
-        QCOMPARE(exam.model.solved[1], right);
-        QCOMPARE(exam.model.correctCount, right ? 1 : 0);
-        QCOMPARE(exam.model.countText, right ? QStringLiteral("1") : QString());
+        // A right answer is locked.
+        QCOMPARE(exam.row(1).verdict == Verdict::Right, right);
+        QCOMPARE(testing::ExamModelAccess::correctCount(exam.model), right ? 1 : 0);
+        QCOMPARE(exam.model.countText(), right ? QStringLiteral("1") : QString());
         // A check never touches the other row.
         QCOMPARE(exam.row(2).verdict, Verdict::NotJudged);
     }
@@ -87,24 +88,24 @@ private Q_SLOTS:
         if (!earlier.isEmpty())
             checkRow(exam, 1, earlier);
         exam.forgetCues();
-        const int count = exam.model.correctCount;
+        const int count = testing::ExamModelAccess::correctCount(exam.model);
 
         checkRow(exam, 1, now);
 
         QVERIFY(exam.cues().isEmpty());
         QCOMPARE(exam.row(1).verdict, verdict);
-        QCOMPARE(exam.model.correctCount, count);
+        QCOMPARE(testing::ExamModelAccess::correctCount(exam.model), count);
     }
 
     void wrongTwiceCountsNothing()
     {
         ExamOnModel exam(3);
         checkRow(exam, 2, QStringLiteral("zz"));
-        exam.model.CheckAnswer();
+        testing::ExamModelAccess::checkAnswer(exam.model);
         QCOMPARE(exam.cues(), (QStringList{error, error}));
-        QCOMPARE(exam.model.correctCount, 0);
-        QVERIFY(exam.model.countText.isEmpty());
-        QVERIFY(exam.model.markText.isEmpty());
+        QCOMPARE(testing::ExamModelAccess::correctCount(exam.model), 0);
+        QVERIFY(exam.model.countText().isEmpty());
+        QVERIFY(exam.model.markText().isEmpty());
     }
 
     void wrongThenRight()
@@ -115,26 +116,26 @@ private Q_SLOTS:
         checkRow(exam, 3, QStringLiteral("a03"));
         QCOMPARE(exam.cues(), (QStringList{error, acierto}));
         QCOMPARE(exam.row(3).verdict, Verdict::Right);
-        QCOMPARE(exam.model.countText, QStringLiteral("1"));
-        QCOMPARE(exam.model.markText, QStringLiteral("2,5 ( sobre 10 )"));
+        QCOMPARE(exam.model.countText(), QStringLiteral("1"));
+        QCOMPARE(exam.model.markText(), QStringLiteral("2,5 ( sobre 10 )"));
     }
 
     // Before any row is entered the check concerns the hidden template row.
     void templateRow()
     {
         ExamOnModel exam(2);
-        exam.model.CheckAnswer();
+        testing::ExamModelAccess::checkAnswer(exam.model);
         QCOMPARE(exam.cues(), QStringList{error});
         QCOMPARE(exam.row(0).verdict, Verdict::Wrong);
-        QCOMPARE(exam.model.correctCount, 0);
+        QCOMPARE(testing::ExamModelAccess::correctCount(exam.model), 0);
         // Nothing the student sees changes.
         QCOMPARE(exam.row(1).verdict, Verdict::NotJudged);
 
         // A key in a box reached without a click clears the template's "?": then it is empty.
         exam.forgetCues();
-        exam.press(1, 0);
+        exam.press(1, exam::SheetKey::Other);
         QCOMPARE(exam.row(0).typed, QString());
-        exam.model.CheckAnswer();
+        testing::ExamModelAccess::checkAnswer(exam.model);
         QVERIFY(exam.cues().isEmpty());
     }
 
@@ -172,16 +173,16 @@ private Q_SLOTS:
         QFETCH(QStringList, marks);
         const RegionalSettings regional(locale);
         ExamOnModel exam(questions);
-        exam.model.topMark = std::int16_t(topMark);
+        exam.model.setTopMark(std::int16_t(topMark));
 
         for (int r = 1; r <= marks.size(); ++r) {
             checkRow(exam, r, ExamOnModel::key(r));
-            QCOMPARE(exam.model.countText, QString::number(r));
-            QCOMPARE(exam.model.markText, marks[r - 1]);
+            QCOMPARE(exam.model.countText(), QString::number(r));
+            QCOMPARE(exam.model.markText(), marks[r - 1]);
             // A wrong answer leaves both figures as they were.
             checkRow(exam, questions, QStringLiteral("zz"));
-            QCOMPARE(exam.model.countText, QString::number(r));
-            QCOMPARE(exam.model.markText, marks[r - 1]);
+            QCOMPARE(exam.model.countText(), QString::number(r));
+            QCOMPARE(exam.model.markText(), marks[r - 1]);
         }
         QVERIFY(!exam.model.marked());
     }
@@ -198,12 +199,12 @@ private Q_SLOTS:
 
         QCOMPARE(exam.cues(), (QStringList{acierto, acierto, acierto}));
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.countText, QStringLiteral("3"));
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(exam.model.countText(), QStringLiteral("3"));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(exam.row(r).verdict, Verdict::Right);
             QCOMPARE(exam.row(r).question, ExamOnModel::question(r));
-            QCOMPARE(exam.row(r).questionInk, exam::Ink::Black);
+            QCOMPARE(exam.questionColour(r), testing::black);
         }
         // The student's own spelling stays: the key is written only into boxes that are edited.
         QCOMPARE(exam.row(1).typed, QStringLiteral("a01"));
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QFETCH(QString, edited);
         ExamOnModel exam(3);
         checkRow(exam, 1, QStringLiteral("a01"));
-        const exam::ExamChanges changes = exam.model.Text1_Change(1, edited);
+        const exam::ExamChanges changes = exam.model.editAnswer(1, edited);
         QCOMPARE(exam.row(1).typed, ExamOnModel::key(1));
         QCOMPARE(exam.row(1).verdict, Verdict::Right);
         // The box is told to show the key only when it shows something else.
@@ -236,7 +237,7 @@ private Q_SLOTS:
     {
         ExamOnModel exam(3);
         checkRow(exam, 1, QStringLiteral("zz"));
-        const exam::ExamChanges changes = exam.model.Text1_Change(1, QStringLiteral("zzy"));
+        const exam::ExamChanges changes = exam.model.editAnswer(1, QStringLiteral("zzy"));
         QCOMPARE(exam.row(1).typed, QStringLiteral("zzy"));
         QVERIFY(changes.rows.empty());
     }

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -390,8 +391,8 @@ QStringList found(const ProgramFolder &folder)
     const check::ProgramReport report = check::checkProgramFolder(folder.path(), &fit);
     QStringList lines;
     for (const check::Finding &finding : report.findings) {
-        lines.append(QStringLiteral("%1:%2:%3").arg(finding.file).arg(finding.line).arg(finding.kind));
-        if (finding.message.isEmpty())
+        lines.append(QStringLiteral("%1:%2:%3").arg(finding.file).arg(finding.line).arg(finding.name()));
+        if (finding.message().isEmpty())
             lines.append(QStringLiteral("(no message)"));
     }
     lines.sort();
@@ -454,7 +455,7 @@ private Q_SLOTS:
         const check::ProgramReport report = check::checkProgramFolder(QFile::encodeName(dataDir), &fit);
         QVERIFY(report.readable);
         for (const check::Finding &finding : report.findings)
-            qWarning("%s:%d: %s", qPrintable(finding.file), finding.line, qPrintable(finding.message));
+            qWarning("%s:%d: %s", qPrintable(finding.file), finding.line, qPrintable(finding.message()));
         QVERIFY(report.findings.empty());
         // Every text file the program reads was looked at: 90 questions and three lists.
         QCOMPARE(report.textFiles.size(), std::size_t(93));
@@ -515,6 +516,34 @@ private Q_SLOTS:
         run.start(QString::fromUtf8(checkerPath()), {QStringLiteral("--corregir")});
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 2);
+    }
+
+    // A teacher's text is quoted as written, even where it looks like a placeholder of the message.
+    void quotesTextAsWritten()
+    {
+        ProgramFolder folder;
+        writeCleanBank(folder);
+        const QString banner = QStringLiteral("Rebajas del 100%2 en la tienda %1 del barrio de al lado");
+        folder.writeBytes(group + QStringLiteral("x-percent.txt"),
+                          question(banner, QStringLiteral("Q?"), QStringLiteral("%3 ")));
+        for (int i = 1; i <= 14; ++i)
+            folder.writeBytes(
+                QStringLiteral("Preguntas/%1 %2/") + QString::number(i) + QStringLiteral(".txt"),
+                question(QStringLiteral("B"), QStringLiteral("P%1?").arg(i), QStringLiteral("R%1").arg(i)));
+        folder.writeLines(preguntas, {QStringLiteral("20")});
+
+        const QString out = check::runCommand({folder.path()}, QByteArray()).out;
+        const QRegularExpression tooWide(
+            QRegularExpression::escape(group + QStringLiteral("x-percent.txt:2: el rótulo «") + banner
+                                       + QStringLiteral("» no cabe en el pie de la hoja (mide "))
+            + QStringLiteral("[0-9]+ píxeles y caben [0-9]+ en una línea\\): acórtelo\\.\n"));
+        QVERIFY2(tooWide.match(out).hasMatch(), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("x-percent.txt:4: la respuesta «%3 » termina con un espacio")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("configuracion/preguntas.txt:1: 20 preguntas son más de las que tiene "
+                                             "cualquier grupo (el mayor, «%1 %2», tiene 14): el examen traería menos "
+                                             "sin avisar.\n")),
+                 qPrintable(out));
     }
 
     // With no folder named, the folder beside the checker, where the build lays the sample data.

@@ -1,4 +1,5 @@
 // The checker's measure of banners and questions agrees with the exam sheet's own boxes.
+#include "Probe.h"
 #include "RunningExam.h"
 #include "check/TextFit.h"
 
@@ -25,7 +26,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         testing::RunningExam exam(1);
-        QPlainTextEdit *box = exam.form.Text2[1];
+        QPlainTextEdit *box = testing::questionBox(exam.form, 1);
         box->setPlainText(text);
         QCoreApplication::processEvents();
         const bool scrolls = box->verticalScrollBar()->maximum() > 0;
@@ -47,7 +48,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         testing::RunningExam exam(1);
-        QLabel *banner = exam.form.Label3;
+        QLabel *banner = testing::control<QLabel>(exam.form, "bannerLabel");
         const QRect drawn = banner->fontMetrics().boundingRect(banner->contentsRect(),
                                                                int(banner->alignment()) | Qt::TextWordWrap, text);
         const bool whole

@@ -40,11 +40,11 @@ private Q_SLOTS:
         QFETCH(QString, display);
         QFETCH(int, secondsAfter);
         ExamOnModel exam(2, std::int16_t(minutes));
-        QVERIFY(exam.model.clockText.isEmpty());
+        QVERIFY(exam.model.clockText().isEmpty());
         for (int tick = 0; tick < ticks; ++tick)
-            exam.model.Timer1_Timer();
-        QCOMPARE(exam.model.clockText, display);
-        QCOMPARE(exam.model.secondsLeft, secondsAfter);
+            exam.model.tickClock();
+        QCOMPARE(exam.model.clockText(), display);
+        QCOMPARE(testing::ExamModelAccess::secondsLeft(exam.model), secondsAfter);
         QVERIFY(exam.cues().isEmpty());
         QVERIFY(!exam.model.marked());
     }
@@ -68,35 +68,34 @@ private Q_SLOTS:
         ExamOnModel exam(2, std::int16_t(minutes));
         exam.click(1);
         for (int tick = 1; tick < ticks; ++tick)
-            exam.model.Timer1_Timer();
+            exam.model.tickClock();
         QVERIFY(!exam.model.marked());
 
-        const exam::ExamChanges changes = exam.model.Timer1_Timer();
+        const exam::ExamChanges changes = exam.model.tickClock();
 
         QVERIFY(changes.clock);
         QVERIFY(changes.state);
-        QCOMPARE(exam.model.clockText, QStringLiteral("0 : 0"));
+        QCOMPARE(exam.model.clockText(), QStringLiteral("0 : 0"));
         QCOMPARE(exam.cues(), QStringList{final});
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.secondsLeft, 0);
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : "));
+        QCOMPARE(testing::ExamModelAccess::secondsLeft(exam.model), 0);
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : "));
     }
 
     void markingStopsTheClock()
     {
         ExamOnModel exam(3, 20);
         for (int tick = 0; tick < 474; ++tick)
-            exam.model.Timer1_Timer();
+            exam.model.tickClock();
         for (int tick = 0; tick < 5; ++tick)
-            exam.model.Timer2_Timer();
-        QCOMPARE(exam.model.clockText, QStringLiteral("12 : 7"));
-        exam.model.MarkExam();
-        const exam::ExamChanges changes = exam.model.takeChanges();
+            exam.model.tickPicture();
+        QCOMPARE(exam.model.clockText(), QStringLiteral("12 : 7"));
+        const exam::ExamChanges changes = exam.model.mark();
         QVERIFY(changes.state);
         QVERIFY(!changes.clock);
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.clockText, QStringLiteral("12 : 7"));
-        QCOMPARE(exam.model.gifLeft, 10);
+        QCOMPARE(exam.model.clockText(), QStringLiteral("12 : 7"));
+        QCOMPARE(exam.model.pictureLeft(), 10);
     }
 
     void animation_data()
@@ -119,11 +118,11 @@ private Q_SLOTS:
         QFETCH(float, left);
         ExamOnModel exam(2, std::int16_t(minutes));
         for (int tick = 0; tick < ticks; ++tick)
-            QVERIFY(exam.model.Timer2_Timer().picture);
-        QCOMPARE(exam.model.gifLeft, int(left));
+            QVERIFY(exam.model.tickPicture().picture);
+        QCOMPARE(exam.model.pictureLeft(), int(left));
         // The animation has nothing to do with the clock.
-        QVERIFY(exam.model.clockText.isEmpty());
-        QCOMPARE(exam.model.secondsLeft, minutes * 60);
+        QVERIFY(exam.model.clockText().isEmpty());
+        QCOMPARE(testing::ExamModelAccess::secondsLeft(exam.model), minutes * 60);
     }
 };
 

@@ -92,7 +92,7 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    platform::Application app(argc, argv);
+    app::Application application(argc, argv);
     TestDialogs test;
     return QTest::qExec(&test, argc, argv);
 }

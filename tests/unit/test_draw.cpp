@@ -1,10 +1,11 @@
 // The random draw: distinct list positions, repeats drawn again, the count lowered, the rule's end.
 #include "Drawing.h"
+#include "ExamModelAccess.h"
 #include "FakeServices.h"
 #include "ProgramFolder.h"
 #include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/DesktopServices.h"
 
 #include <QTest>
@@ -17,30 +18,34 @@ using Slots = QList<int>;
 
 constexpr int untouched = -7;
 
-// A file list of `files` entries, with every slot marked untouched.
+// A file list of `files` entries; a slot the draw leaves alone reads as untouched.
 struct DrawnSheet
 {
     DrawnSheet(int files, std::int32_t count, std::vector<float> script)
     {
-        module1.questionCount = count;
+        settings.questionCount = count;
         fake.random.script = std::move(script);
         list.entries.resize(std::size_t(files));
-        model.questionOrder.fill(untouched);
     }
-    void draw() { model.DrawQuestions(list, fake.random); }
+    void draw() { model.drawQuestions(list, fake.random); }
+    int slot(int i) const
+    {
+        const std::vector<std::int32_t> &drawn = testing::ExamModelAccess::drawn(model);
+        return std::size_t(i) < drawn.size() ? drawn[std::size_t(i)] : untouched;
+    }
     Slots slotsUpTo(int end) const
     {
         Slots values;
         for (int i = 0; i < end; ++i)
-            values.append(model.questionOrder[std::size_t(i)]);
+            values.append(slot(i));
         return values;
     }
 
     testing::ProgramFolder folder;
     testing::FakeServices fake{folder.path()};
-    shell::Module1 module1;
+    shell::ExamSettings settings;
     platform::FileList list;
-    exam::ExamModel model{module1, fake.cues};
+    exam::ExamModel model{settings, fake.cues};
 };
 
 } // namespace
@@ -86,7 +91,7 @@ private Q_SLOTS:
         QFETCH(int, randomsUsed);
         DrawnSheet drawnSheet(files, asked, std::vector<float>(script.begin(), script.end()));
         drawnSheet.draw();
-        QCOMPARE(drawnSheet.module1.questionCount, count);
+        QCOMPARE(drawnSheet.settings.questionCount, count);
         // The slots after the drawn ones are not touched.
         QCOMPARE(drawnSheet.slotsUpTo(int(drawn.size()) + 1), drawn + Slots{untouched});
         QCOMPARE(drawnSheet.fake.random.position, std::size_t(randomsUsed));
@@ -100,10 +105,10 @@ private Q_SLOTS:
             positions.push_back(1499 - i);
         DrawnSheet drawnSheet(1500, 1200, testing::drawing(positions, 1500));
         drawnSheet.draw();
-        QCOMPARE(drawnSheet.module1.questionCount, 1000);
-        QCOMPARE(drawnSheet.model.questionOrder[0], 1499);
-        QCOMPARE(drawnSheet.model.questionOrder[999], 500);
-        QCOMPARE(drawnSheet.model.questionOrder[1000], untouched);
+        QCOMPARE(drawnSheet.settings.questionCount, 1000);
+        QCOMPARE(drawnSheet.slot(0), 1499);
+        QCOMPARE(drawnSheet.slot(999), 500);
+        QCOMPARE(drawnSheet.slot(1000), untouched);
         QCOMPARE(drawnSheet.fake.random.position, std::size_t(1000));
     }
 
@@ -122,8 +127,9 @@ private Q_SLOTS:
         DrawnSheet drawnSheet(30, 30, {});
         platform::ClockRandom random;
         random.seedFromClock();
-        drawnSheet.model.DrawQuestions(drawnSheet.list, random);
-        std::set<int> seen(drawnSheet.model.questionOrder.begin(), drawnSheet.model.questionOrder.begin() + 30);
+        drawnSheet.model.drawQuestions(drawnSheet.list, random);
+        const std::vector<std::int32_t> &drawn = testing::ExamModelAccess::drawn(drawnSheet.model);
+        std::set<int> seen(drawn.begin(), drawn.begin() + 30);
         QCOMPARE(seen.size(), std::size_t(30));
         QCOMPARE(*seen.begin(), 0);
         QCOMPARE(*seen.rbegin(), 29);

@@ -1,4 +1,5 @@
 // The scroll buttons and the leave button of the exam sheet, and closing the sheet by other means.
+#include "Probe.h"
 #include "RunningExam.h"
 
 #include <QLabel>
@@ -19,10 +20,10 @@ std::unique_ptr<RunningExam> examIn(State state)
     if (state != State::NotStarted) {
         exam->click(1);
         exam->type(1, QStringLiteral("zz"));
-        exam->form.Timer1_Timer();
+        testing::fire(testing::control<QTimer>(exam->form, "clockTimer"));
     }
     if (state == State::Marked)
-        exam->form.MarkExam();
+        exam->markNow();
     exam->forgetCues();
     return exam;
 }
@@ -57,7 +58,10 @@ private Q_SLOTS:
         QFETCH(float, top);
         const auto exam = examIn(state);
         for (QChar c : clicks)
-            QTest::mouseClick(exam->form.Command2[c == u'1' ? 1 : 0], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam->form,
+                                                            c == u'1' ? QStringLiteral("scrollDownButton")
+                                                                      : QStringLiteral("scrollUpButton")),
+                              Qt::LeftButton);
         QCOMPARE(exam->sheetTop(), top);
         QCOMPARE(exam->cues(), QStringList(clicks.size(), QStringLiteral("ARRIBAABAJO")));
     }
@@ -67,7 +71,7 @@ private Q_SLOTS:
         RunningExam exam(5);
         exam.click(1);
         exam.press(1, Qt::Key_Return);
-        QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
         exam.press(2, Qt::Key_Down);
         QCOMPARE(exam.sheetTop(), -3000.0f);
     }
@@ -88,17 +92,17 @@ private Q_SLOTS:
         QFETCH(State, state);
         QFETCH(bool, yes);
         const auto exam = examIn(state);
-        const QString banner = exam->form.Label3->text();
+        const QString banner = testing::control<QLabel>(exam->form, "bannerLabel")->text();
         exam->sheet.fake.dialogs.answers = {yes};
 
-        QTest::mouseClick(exam->form.Command3, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam->form, "leaveButton"), Qt::LeftButton);
 
         QCOMPARE(exam->sheet.fake.dialogs.questions, QStringList{leaveQuestion});
         QCOMPARE(exam->sheet.fake.process.endings, yes ? std::vector<int>{0} : std::vector<int>{});
         // Leaving neither marks nor checks, and plays nothing.
         QVERIFY(exam->cues().isEmpty());
-        QCOMPARE(exam->form.Label3->text(), banner);
-        QCOMPARE(exam->form.Timer1->isActive(), state == State::Running);
+        QCOMPARE(testing::control<QLabel>(exam->form, "bannerLabel")->text(), banner);
+        QCOMPARE(testing::control<QTimer>(exam->form, "clockTimer")->isActive(), state == State::Running);
     }
 
     void timeRunsOutWhileAskedToLeave()
@@ -106,12 +110,12 @@ private Q_SLOTS:
         RunningExam exam(3, 1);
         exam.sheet.fake.dialogs.answers = {true};
         exam.sheet.fake.dialogs.whileOpen = [&] {
-            while (exam.form.Timer1->isActive())
-                exam.form.Timer1_Timer();
+            while (testing::control<QTimer>(exam.form, "clockTimer")->isActive())
+                testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
         };
-        exam.form.Command3_Click();
+        testing::control<QPushButton>(exam.form, "leaveButton")->click();
         QVERIFY(exam.marked());
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : "));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : "));
         QCOMPARE(exam.sheet.fake.process.endings, std::vector<int>{0});
     }
 
@@ -135,9 +139,9 @@ private Q_SLOTS:
         QCOMPARE(closed, yes);
         if (!yes) {
             QVERIFY(exam->form.isVisible());
-            QVERIFY(exam->form.Timer1->isActive());
+            QVERIFY(testing::control<QTimer>(exam->form, "clockTimer")->isActive());
             QCOMPARE(exam->box(1)->text(), QStringLiteral("zz"));
-            QCOMPARE(exam->form.model.currentRow, 1);
+            QCOMPARE(exam->form.model().currentRow(), 1);
         }
     }
 };

@@ -1,5 +1,7 @@
 // Loading the exam sheet: its place, the clock figures, the top mark, the question folder and the reset state.
+#include "ExamModelAccess.h"
 #include "ExamSheet.h"
+#include "Probe.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
@@ -39,10 +41,10 @@ QStringList fileNames(const platform::FileList &list)
 }
 
 // The names of a row family's members on the sheet.
-QStringList membersOf(const Form2 &form, const QString &family)
+QStringList membersOf(const exam::ExamSheet &form, const QString &family)
 {
     QStringList names;
-    for (const QWidget *child : form.Picture2->findChildren<QWidget *>())
+    for (const QWidget *child : testing::control<QWidget>(form, "sheet")->findChildren<QWidget *>())
         if (child->objectName().startsWith(family))
             names.append(child->objectName());
     return names;
@@ -60,31 +62,35 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(3);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        Form2 &form = *sheet.form;
+        exam::ExamSheet &form = *sheet.form;
         QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(form.size(), QSize(11385 / 15, 8460 / 15));
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(form.Timer1->interval(), 1000);
-        QCOMPARE(form.Timer2->interval(), 250);
+        QCOMPARE(testing::control<QTimer>(form, "clockTimer")->interval(), 1000);
+        QCOMPARE(testing::control<QTimer>(form, "pictureTimer")->interval(), 250);
         // The sheet lies inside the viewport's border, which it never covers.
-        QCOMPARE(form.Picture2->parentWidget()->parentWidget(), form.Picture1);
-        QCOMPARE(form.Picture2->mapTo(&form, QPoint(0, 0)), QPoint(120 / 15 + 1, 720 / 15 + 1));
-        QCOMPARE(form.Picture2->parentWidget()->geometry(), form.Picture1->contentsRect());
-        QCOMPARE(form.Picture2->palette().color(QPalette::Window), QColor(Qt::white));
-        for (QWidget *member : {static_cast<QWidget *>(form.Label1[0]), static_cast<QWidget *>(form.Text2[0]),
-                                static_cast<QWidget *>(form.Text1[0])})
+        QCOMPARE(testing::control<QWidget>(form, "sheet")->parentWidget()->parentWidget(),
+                 testing::control<QFrame>(form, "viewport"));
+        QCOMPARE(testing::control<QWidget>(form, "sheet")->mapTo(&form, QPoint(0, 0)),
+                 QPoint(120 / 15 + 1, 720 / 15 + 1));
+        QCOMPARE(testing::control<QWidget>(form, "sheet")->parentWidget()->geometry(),
+                 testing::control<QFrame>(form, "viewport")->contentsRect());
+        QCOMPARE(testing::control<QWidget>(form, "sheet")->palette().color(QPalette::Window), QColor(Qt::white));
+        for (QWidget *member : {static_cast<QWidget *>(testing::rowNumber(form, 0)),
+                                static_cast<QWidget *>(testing::questionBox(form, 0)),
+                                static_cast<QWidget *>(testing::answerBox(form, 0))})
             QVERIFY2(member->isHidden(), qPrintable(member->objectName()));
-        QCOMPARE(form.Text1[0]->text(), QStringLiteral("?"));
-        QCOMPARE(form.Label1[0]->text(), QStringLiteral("1-"));
-        QCOMPARE(form.Label4[0]->text(), QStringLiteral("PREGUNTA"));
-        QCOMPARE(form.Label4[1]->text(), QStringLiteral("RESPUESTA"));
-        QCOMPARE(form.Command1->text(), QStringLiteral("Inicio"));
+        QCOMPARE(testing::answerBox(form, 0)->text(), QStringLiteral("?"));
+        QCOMPARE(testing::rowNumber(form, 0)->text(), QStringLiteral("1-"));
+        QCOMPARE(testing::control<QLabel>(form, "questionHeading")->text(), QStringLiteral("PREGUNTA"));
+        QCOMPARE(testing::control<QLabel>(form, "answerHeading")->text(), QStringLiteral("RESPUESTA"));
+        QCOMPARE(testing::control<QPushButton>(form, "startButton")->text(), QStringLiteral("Inicio"));
         // The picture buttons carry pictures of their designed sizes.
-        QCOMPARE(form.Command4->iconSize(), QSize(36, 36));
-        QCOMPARE(form.Command3->iconSize(), QSize(28, 29));
-        QCOMPARE(form.Command2[0]->iconSize(), QSize(69, 144));
-        QCOMPARE(form.Command2[1]->iconSize(), QSize(69, 139));
-        QVERIFY(!form.Command2[1]->icon().isNull());
+        QCOMPARE(testing::control<QPushButton>(form, "markButton")->iconSize(), QSize(36, 36));
+        QCOMPARE(testing::control<QPushButton>(form, "leaveButton")->iconSize(), QSize(28, 29));
+        QCOMPARE(testing::control<QPushButton>(form, "scrollUpButton")->iconSize(), QSize(69, 144));
+        QCOMPARE(testing::control<QPushButton>(form, "scrollDownButton")->iconSize(), QSize(69, 139));
+        QVERIFY(!testing::control<QPushButton>(form, "scrollDownButton")->icon().isNull());
     }
 
     void placement_data()
@@ -106,7 +112,7 @@ private Q_SLOTS:
         folder.writeStandardData(3);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         sheet.fake.screen.size = screen;
-        sheet.form->Form_Load();
+        sheet.form->load();
         QCOMPARE(sheet.form->pos(), pixels);
     }
 
@@ -141,13 +147,13 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(3);
         ExamSheet sheet(folder, std::int16_t(minutes), QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        sheet.form->Form_Load();
-        QCOMPARE(sheet.form->Label8[0]->text(), caption);
-        QCOMPARE(int(sheet.form->model.secondsLeft), seconds);
-        QCOMPARE(int(sheet.form->model.gifStep), step);
+        sheet.form->load();
+        QCOMPARE(testing::control<QLabel>(*sheet.form, "lengthLabel")->text(), caption);
+        QCOMPARE(int(testing::ExamModelAccess::secondsLeft(sheet.form->model())), seconds);
+        QCOMPARE(int(testing::ExamModelAccess::pictureStep(sheet.form->model())), step);
         // Later steps still ran: the questions are drawn.
-        QCOMPARE(sheet.module1.questionCount, 3);
-        QCOMPARE(sheet.form->File1.count(), 3);
+        QCOMPARE(sheet.settings.questionCount, 3);
+        QCOMPARE(testing::ExamModelAccess::questionFiles(*sheet.form).count(), 3);
     }
 
     void topMark_data()
@@ -186,8 +192,8 @@ private Q_SLOTS:
         if (!file.isEmpty())
             folder.writeBytes(file, bytes);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        sheet.form->Form_Load();
-        QCOMPARE(int(sheet.form->model.topMark), topMark);
+        sheet.form->load();
+        QCOMPARE(int(testing::ExamModelAccess::topMark(sheet.form->model())), topMark);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
 
@@ -196,41 +202,37 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(5);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({4, 0, 2}, 5));
-        Form2 &form = *sheet.form;
-        form.model.currentRow = 7;
-        form.model.highlightedRow = 6;
-        form.model.correctCount = 5;
-        form.model.answerEntered = true;
-        form.model.gifLeft = 400;
-        form.Timer1->start();
-        form.Timer2->start();
-        form.Form_Load();
+        exam::ExamSheet &form = *sheet.form;
+        testing::ExamModelAccess::setLeftovers(testing::ExamModelAccess::model(form), 7, 6, 5, true, 400);
+        testing::control<QTimer>(form, "clockTimer")->start();
+        testing::control<QTimer>(form, "pictureTimer")->start();
+        form.load();
 
-        QCOMPARE(int(form.model.currentRow), 0);
-        QCOMPARE(int(form.model.highlightedRow), 0);
-        QCOMPARE(form.model.correctCount, 0);
-        QVERIFY(!form.model.answerEntered);
-        QCOMPARE(form.model.gifLeft, 0);
-        QVERIFY(!form.Timer1->isActive());
-        QVERIFY(!form.Timer2->isActive());
+        QCOMPARE(form.model().currentRow(), 0);
+        QCOMPARE(int(testing::ExamModelAccess::highlightedRow(form.model())), 0);
+        QCOMPARE(testing::ExamModelAccess::correctCount(form.model()), 0);
+        QVERIFY(!testing::ExamModelAccess::answerEntered(form.model()));
+        QCOMPARE(form.model().pictureLeft(), 0);
+        QVERIFY(!testing::control<QTimer>(form, "clockTimer")->isActive());
+        QVERIFY(!testing::control<QTimer>(form, "pictureTimer")->isActive());
         QCOMPARE(sheet.fake.random.seeds, 1);
 
-        QCOMPARE(form.Label8[0]->text(), QStringLiteral("20 min"));
-        QVERIFY(form.Label8[1]->text().isEmpty());
-        QVERIFY(form.Label9[0]->text().isEmpty());
-        QVERIFY(form.Label9[1]->text().isEmpty());
-        QVERIFY(form.Label3->text().isEmpty());
-        QVERIFY(!form.Command1->isHidden());
-        QVERIFY(form.Gif89a1->isHidden());
-        QVERIFY(!form.Gif89a1->movie());
+        QCOMPARE(testing::control<QLabel>(form, "lengthLabel")->text(), QStringLiteral("20 min"));
+        QVERIFY(testing::control<QLabel>(form, "clockLabel")->text().isEmpty());
+        QVERIFY(testing::control<QLabel>(form, "countLabel")->text().isEmpty());
+        QVERIFY(testing::control<QLabel>(form, "markLabel")->text().isEmpty());
+        QVERIFY(testing::control<QLabel>(form, "bannerLabel")->text().isEmpty());
+        QVERIFY(!testing::control<QPushButton>(form, "startButton")->isHidden());
+        QVERIFY(testing::control<platform::AnimatedPicture>(form, "progressPicture")->isHidden());
+        QVERIFY(!testing::control<platform::AnimatedPicture>(form, "progressPicture")->movie());
         // Only the template row exists, and the questions are already drawn.
-        for (const QString &family :
-             {QStringLiteral("Label1_"), QStringLiteral("Text2_"), QStringLiteral("Text1_"), QStringLiteral("Line1_")})
+        for (const QString &family : {QStringLiteral("rowNumber_"), QStringLiteral("questionBox_"),
+                                      QStringLiteral("answerBox_"), QStringLiteral("rowRule_")})
             QCOMPARE(membersOf(form, family), QStringList{family + QStringLiteral("0")});
-        QCOMPARE(form.model.questionOrder[0], 4);
-        QCOMPARE(form.model.questionOrder[1], 0);
-        QCOMPARE(form.model.questionOrder[2], 2);
-        QCOMPARE(form.Line1[0]->x2(), 10170.0f);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model()).at(0), 4);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model()).at(1), 0);
+        QCOMPARE(testing::ExamModelAccess::drawn(form.model()).at(2), 2);
+        QCOMPARE(testing::rowRule(form, 0)->x2(), 10170.0f);
         QVERIFY(sheet.fake.cues.played.empty());
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
@@ -247,11 +249,11 @@ private Q_SLOTS:
         WorkingFolder working(QString::fromLocal8Bit(elsewhere.path()));
 
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10, testing::drawing({2, 0, 1}, 3));
-        sheet.form->Form_Load();
-        QCOMPARE(fileNames(sheet.form->File1),
+        sheet.form->load();
+        QCOMPARE(fileNames(testing::ExamModelAccess::questionFiles(*sheet.form)),
                  QStringList({QStringLiteral("q01.txt"), QStringLiteral("q02.txt"), QStringLiteral("q03.txt")}));
-        QVERIFY(sheet.form->File1.entries.front().path.startsWith(folder.path()));
-        QCOMPARE(sheet.module1.questionCount, 3);
+        QVERIFY(testing::ExamModelAccess::questionFiles(*sheet.form).entries.front().path.startsWith(folder.path()));
+        QCOMPARE(sheet.settings.questionCount, 3);
     }
 
     void groupFolderMatchedWhateverItsCase()
@@ -260,9 +262,10 @@ private Q_SLOTS:
         folder.writeLines(QStringLiteral("preguntas/Historia/b.txt"), {QStringLiteral("1")});
         folder.writeLines(QStringLiteral("preguntas/Historia/A.txt"), {QStringLiteral("1")});
         ExamSheet sheet(folder, 20, QStringLiteral("HISTORIA"), 5, testing::drawing({1, 0}, 2));
-        sheet.form->Form_Load();
-        QCOMPARE(fileNames(sheet.form->File1), QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
-        QCOMPARE(sheet.module1.questionCount, 2);
+        sheet.form->load();
+        QCOMPARE(fileNames(testing::ExamModelAccess::questionFiles(*sheet.form)),
+                 QStringList({QStringLiteral("A.txt"), QStringLiteral("b.txt")}));
+        QCOMPARE(sheet.settings.questionCount, 2);
     }
 
     // A group folder that cannot be opened gives no questions, never some other folder's files.
@@ -285,13 +288,13 @@ private Q_SLOTS:
         WorkingFolder working(QString::fromLocal8Bit(elsewhere.path()));
 
         ExamSheet sheet(folder, 20, group, 10, testing::drawing({0}, 1));
-        sheet.form->Form_Load();
-        QCOMPARE(sheet.form->File1.count(), 0);
-        QCOMPARE(sheet.module1.questionCount, 0);
+        sheet.form->load();
+        QCOMPARE(testing::ExamModelAccess::questionFiles(*sheet.form).count(), 0);
+        QCOMPARE(sheet.settings.questionCount, 0);
         QCOMPARE(sheet.fake.random.position, std::size_t(0));
         // The steps after the failed one still ran.
-        QCOMPARE(int(sheet.form->model.topMark), 10);
-        QCOMPARE(sheet.form->Line1[0]->x2(), 10170.0f);
+        QCOMPARE(int(testing::ExamModelAccess::topMark(sheet.form->model())), 10);
+        QCOMPARE(testing::rowRule(*sheet.form, 0)->x2(), 10170.0f);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
 
@@ -301,12 +304,12 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(6);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10, testing::drawing({5, 2, 2, 0, 4, 1, 3}, 6));
-        sheet.form->Form_Load();
-        QCOMPARE(sheet.module1.questionCount, 6);
-        QCOMPARE(sheet.form->model.questionOrder[0], 5);
-        QCOMPARE(sheet.form->model.questionOrder[1], 2);
-        QCOMPARE(sheet.form->model.questionOrder[2], 0);
-        QCOMPARE(sheet.form->model.questionOrder[5], 3);
+        sheet.form->load();
+        QCOMPARE(sheet.settings.questionCount, 6);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model()).at(0), 5);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model()).at(1), 2);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model()).at(2), 0);
+        QCOMPARE(testing::ExamModelAccess::drawn(sheet.form->model()).at(5), 3);
         QCOMPARE(sheet.fake.random.seeds, 1);
     }
 };

@@ -1,5 +1,6 @@
 // The exam sheet on screen follows its model: colours, placeholders, focus, revealed rows, places in twips,
 // and controls only for the rows in sight.
+#include "Probe.h"
 #include "Revealed.h"
 #include "RunningExam.h"
 #include "ui/platform/AnimatedPicture.h"
@@ -31,22 +32,23 @@ void answerSome(RunningExam &exam)
 // Ticks the clock until it has nothing left and marks the exam.
 void runClockOut(RunningExam &exam)
 {
-    for (int tick = 0; tick < 100000 && exam.form.Timer1->isActive(); ++tick)
-        exam.form.Timer1_Timer();
+    testing::runClockOut([&] { testing::fire(testing::control<QTimer>(exam.form, "clockTimer")); },
+                         [&] { return testing::control<QTimer>(exam.form, "clockTimer")->isActive(); });
 }
 
 // The answer boxes that exist on the sheet, the template's left out.
-int answerBoxesMade(const Form2 &form)
+int answerBoxesMade(const exam::ExamSheet &form)
 {
-    return int(form.Picture2->findChildren<QLineEdit *>().size()) - 1;
+    return int(testing::control<QWidget>(form, "sheet")->findChildren<QLineEdit *>().size()) - 1;
 }
 
 // Rows whose answer box is shown, by the number in its name.
-QList<int> rowsShown(const Form2 &form)
+QList<int> rowsShown(const exam::ExamSheet &form)
 {
     QList<int> rows;
-    for (const QLineEdit *box : form.Picture2->findChildren<QLineEdit *>()) {
-        if (box->isVisibleTo(form.Picture2) && box->objectName() != QStringLiteral("Text1_0"))
+    for (const QLineEdit *box : testing::control<QWidget>(form, "sheet")->findChildren<QLineEdit *>()) {
+        if (box->isVisibleTo(testing::control<QWidget>(form, "sheet"))
+            && box->objectName() != QStringLiteral("answerBox_0"))
             rows.append(box->objectName().section(QLatin1Char('_'), 1).toInt());
     }
     std::sort(rows.begin(), rows.end());
@@ -65,21 +67,21 @@ private Q_SLOTS:
         const RegionalSettings spanish(QStringLiteral("es_ES"));
         RunningExam exam(4);
         answerSome(exam);
-        exam.form.Timer1_Timer();
-        const QString timeShown = exam.form.Label8[1]->text();
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        const QString timeShown = testing::control<QLabel>(exam.form, "clockLabel")->text();
         exam.sheet.fake.dialogs.answers = {true};
 
-        QTest::mouseClick(exam.form.Command4, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "markButton"), Qt::LeftButton);
 
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{markQuestion});
         QVERIFY(exam.marked());
-        QVERIFY(exam.form.Gif89a1->isHidden());
-        QCOMPARE(exam.form.Label8[1]->text(), timeShown);
+        QVERIFY(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture")->isHidden());
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), timeShown);
         QVERIFY(exam.cues().isEmpty());
 
         // The right row is left as it was.
         QCOMPARE(exam.questionText(1), RunningExam::question(1));
-        QCOMPARE(platform::textColour(exam.form.Text2[1]), QColor(Qt::black));
+        QCOMPARE(platform::textColour(testing::questionBox(exam.form, 1)), QColor(Qt::black));
         QCOMPARE(exam.box(1)->text(), QStringLiteral("a01"));
         QCOMPARE(exam.boxColour(1), testing::green);
         // The others show what the student left and the expected answer, on their own background.
@@ -87,18 +89,18 @@ private Q_SLOTS:
         const QList<QColor> backgrounds{testing::red, testing::pink, testing::pink};
         for (int r = 2; r <= 4; ++r) {
             QCOMPARE(exam.questionText(r), revealed(RunningExam::question(r), shown[r - 2]));
-            QCOMPARE(platform::textColour(exam.form.Text2[std::size_t(r)]), testing::red);
+            QCOMPARE(platform::textColour(testing::questionBox(exam.form, r)), testing::red);
             QCOMPARE(exam.box(r)->text(), RunningExam::key(r));
             QCOMPARE(platform::textColour(exam.box(r)), QColor(Qt::white));
             QCOMPARE(exam.boxColour(r), backgrounds[r - 2]);
         }
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
         // The disabled sheet keeps its colours readable.
-        QCOMPARE(exam.form.Text2[2]->palette().color(QPalette::Disabled, QPalette::Text), testing::red);
+        QCOMPARE(testing::questionBox(exam.form, 2)->palette().color(QPalette::Disabled, QPalette::Text), testing::red);
         QCOMPARE(exam.box(2)->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
         QCOMPARE(exam.box(2)->palette().color(QPalette::Disabled, QPalette::Base), testing::red);
         // ... and the question boxes stay white, as painted on screen.
-        const QImage painted = exam.form.Text2[2]->viewport()->grab().toImage();
+        const QImage painted = testing::questionBox(exam.form, 2)->viewport()->grab().toImage();
         QCOMPARE(QColor(painted.pixel(painted.width() - 3, painted.height() - 3)), QColor(Qt::white));
     }
 
@@ -107,14 +109,14 @@ private Q_SLOTS:
         RunningExam exam(4);
         answerSome(exam);
         exam.sheet.fake.dialogs.answers = {false};
-        exam.form.Command4_Click();
+        testing::control<QPushButton>(exam.form, "markButton")->click();
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{markQuestion});
-        QVERIFY(exam.form.Picture2->isEnabled());
-        QVERIFY(exam.form.Timer1->isActive());
-        QVERIFY(exam.form.Timer2->isActive());
+        QVERIFY(!testing::control<QLineEdit>(exam.form, "answerBox_0")->isReadOnly());
+        QVERIFY(testing::control<QTimer>(exam.form, "clockTimer")->isActive());
+        QVERIFY(testing::control<QTimer>(exam.form, "pictureTimer")->isActive());
         QCOMPARE(exam.questionText(2), RunningExam::question(2));
         QCOMPARE(exam.box(2)->text(), QStringLiteral("zz"));
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(3));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(3));
     }
 
     // Before "Inicio" the question is asked, and a Yes has no exam to mark.
@@ -122,16 +124,16 @@ private Q_SLOTS:
     {
         RunningExam exam(3, 20, false);
         exam.sheet.fake.dialogs.answers = {true};
-        exam.form.Command4_Click();
+        testing::control<QPushButton>(exam.form, "markButton")->click();
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{markQuestion});
-        QVERIFY(exam.form.Picture2->isEnabled());
-        QVERIFY(exam.form.Label3->text().isEmpty());
-        QVERIFY(!exam.form.Command1->isHidden());
+        QVERIFY(!testing::control<QLineEdit>(exam.form, "answerBox_0")->isReadOnly());
+        QVERIFY(testing::control<QLabel>(exam.form, "bannerLabel")->text().isEmpty());
+        QVERIFY(!testing::control<QPushButton>(exam.form, "startButton")->isHidden());
 
         // The exam can still be started and taken.
-        exam.form.Command1_Click();
-        QVERIFY(exam.form.Timer1->isActive());
-        QVERIFY(exam.form.Gif89a1->isVisible());
+        testing::control<QPushButton>(exam.form, "startButton")->click();
+        QVERIFY(testing::control<QTimer>(exam.form, "clockTimer")->isActive());
+        QVERIFY(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture")->isVisible());
         exam.answer(1, QStringLiteral("zz"));
         QCOMPARE(exam.boxColour(1), testing::red);
     }
@@ -143,10 +145,10 @@ private Q_SLOTS:
             exam.answer(r, RunningExam::key(r));
         QCOMPARE(exam.cues(), (QStringList{acierto, acierto, acierto}));
         QVERIFY(exam.marked());
-        QVERIFY(exam.form.Gif89a1->isHidden());
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
-        QCOMPARE(exam.form.Label9[0]->text(), QStringLiteral("3"));
-        QCOMPARE(exam.form.Label9[1]->text(), QStringLiteral("10 ( sobre 10 )"));
+        QVERIFY(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture")->isHidden());
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "countLabel")->text(), QStringLiteral("3"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->text(), QStringLiteral("10 ( sobre 10 )"));
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(exam.questionText(r), RunningExam::question(r));
             QCOMPARE(exam.box(r)->text(), RunningExam::key(r));
@@ -163,9 +165,9 @@ private Q_SLOTS:
         runClockOut(exam);
         QCOMPARE(exam.cues(), (QStringList{final, error}));
         QVERIFY(exam.marked());
-        QVERIFY(exam.form.Gif89a1->isHidden());
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("0 : 0"));
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
+        QVERIFY(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture")->isHidden());
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("0 : 0"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
         QCOMPARE(exam.questionText(3), revealed(RunningExam::question(3), QStringLiteral("zz")));
         QCOMPARE(exam.boxColour(3), testing::red);
     }
@@ -185,28 +187,29 @@ private Q_SLOTS:
         exam.sheet.fake.dialogs.answers = {yes};
         exam.sheet.fake.dialogs.whileOpen = [&] { runClockOut(exam); };
 
-        exam.form.Command4_Click();
+        testing::control<QPushButton>(exam.form, "markButton")->click();
 
         QCOMPARE(exam.cues(), QStringList{final});
         QVERIFY(exam.marked());
         const QString once = revealed(RunningExam::question(2), QStringLiteral("zz"));
         QCOMPARE(exam.questionText(2), yes ? revealed(once, RunningExam::key(2)) : once);
-        QCOMPARE(exam.form.Label3->text(), QStringLiteral("NOTA : 2.5 ( sobre 10 )"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : 2.5 ( sobre 10 )"));
     }
 
     void clockAndPicture()
     {
         RunningExam exam(2, 1);
-        exam.form.Timer1_Timer();
-        exam.form.Timer1_Timer();
-        QCOMPARE(exam.form.Label8[1]->text(), QStringLiteral("0 : 59"));
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        testing::fire(testing::control<QTimer>(exam.form, "clockTimer"));
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("0 : 59"));
         for (int tick = 0; tick < 3; ++tick)
-            exam.form.Timer2_Timer();
-        const platform::TwipRect rect = platform::twipRect(exam.form.Gif89a1);
+            testing::fire(testing::control<QTimer>(exam.form, "pictureTimer"));
+        const platform::TwipRect rect
+            = platform::twipRect(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture"));
         QCOMPARE(rect.left, 129.0f);
         QCOMPARE(rect.top, 7200.0f);
         QCOMPARE(rect.width, 1215.0f);
-        QVERIFY(exam.form.Gif89a1->isVisible());
+        QVERIFY(testing::control<platform::AnimatedPicture>(exam.form, "progressPicture")->isVisible());
     }
 
     void firstClick()
@@ -217,8 +220,8 @@ private Q_SLOTS:
         QCOMPARE(exam.box(3)->text(), QString());
         QCOMPARE(exam.box(4)->text(), QStringLiteral("?"));
         QCOMPARE(exam.blueRows(), QList<int>{3});
-        QCOMPARE(platform::textColour(exam.form.Label1[1]), QColor(0x00, 0x00, 0x40));
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(3));
+        QCOMPARE(platform::textColour(testing::rowNumber(exam.form, 1)), QColor(0x00, 0x00, 0x40));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(3));
         QCOMPARE(QApplication::focusWidget(), exam.box(3));
         QCOMPARE(exam.sheetTop(), 0.0f);
     }
@@ -258,9 +261,9 @@ private Q_SLOTS:
 
         QCOMPARE(exam.cues(),
                  key == Qt::Key_Tab || (to == from && key != Qt::Key_Return) ? QStringList{} : QStringList{error});
-        QCOMPARE(exam.form.model.currentRow, to);
+        QCOMPARE(exam.form.model().currentRow(), to);
         QCOMPARE(exam.blueRows(), QList<int>{to});
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(to));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(to));
         QCOMPARE(exam.sheetTop(), top);
         if (to != from) {
             QCOMPARE(QApplication::focusWidget(), exam.box(to));
@@ -285,9 +288,9 @@ private Q_SLOTS:
     {
         RunningExam exam(40);
         for (int click = 0; click < 12; ++click)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
         for (int click = 0; click < 12; ++click)
-            QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollUpButton"), Qt::LeftButton);
         for (int r = 1; r <= 4; ++r) {
             exam.box(r)->setFocus();
             exam.press(r, Qt::Key_Tab);
@@ -303,16 +306,16 @@ private Q_SLOTS:
         exam.type(2, QStringLiteral("zz"));
         exam.press(2, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), exam.box(3));
-        QCOMPARE(exam.form.model.currentRow, 2);
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(2));
+        QCOMPARE(exam.form.model().currentRow(), 2);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(2));
         QVERIFY(exam.cues().isEmpty());
 
         exam.press(3, Qt::Key_Down);
         QCOMPARE(exam.cues(), QStringList{error});
         QCOMPARE(exam.boxColour(2), testing::red);
-        QCOMPARE(exam.form.model.currentRow, 4);
+        QCOMPARE(exam.form.model().currentRow(), 4);
         QCOMPARE(QApplication::focusWidget(), exam.box(4));
-        QCOMPARE(exam.form.Label3->text(), RunningExam::banner(4));
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(4));
     }
 
     void solvedAnswerIsLocked_data()
@@ -339,7 +342,7 @@ private Q_SLOTS:
         default: exam.box(1)->clear(); break;
         }
         QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
-        QCOMPARE(exam.form.model.row(1).typed, RunningExam::key(1));
+        QCOMPARE(exam.form.model().row(1).typed, RunningExam::key(1));
         QCOMPARE(exam.boxColour(1), testing::green);
         QCOMPARE(exam.cues(), QStringList{acierto});
     }
@@ -351,7 +354,7 @@ private Q_SLOTS:
         exam.box(2)->setEnabled(false);
         exam.press(1, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), exam.box(1));
-        QCOMPARE(exam.form.model.currentRow, 2);
+        QCOMPARE(exam.form.model().currentRow(), 2);
         QCOMPARE(exam.blueRows(), QList<int>{2});
         QCOMPARE(exam.sheetTop(), -1000.0f);
     }
@@ -362,11 +365,11 @@ private Q_SLOTS:
         RunningExam exam(3);
         exam.click(3);
         exam.type(3, QStringLiteral("zz"));
-        exam.sheet.module1.questionCount = 4;
+        exam.sheet.settings.questionCount = 4;
         exam.press(3, Qt::Key_Return);
 
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(exam.form.model.currentRow, 4);
+        QCOMPARE(exam.form.model().currentRow(), 4);
         QCOMPARE(exam.sheetTop(), -1000.0f);
         QVERIFY(exam.sheet.fake.dialogs.errors.empty());
         QVERIFY(exam.sheet.fake.process.endings.empty());
@@ -377,14 +380,14 @@ private Q_SLOTS:
     {
         RunningExam exam(3);
         exam.click(1);
-        exam.form.MarkExam();
-        const QString banner = exam.form.Label3->text();
+        exam.markNow();
+        const QString banner = testing::control<QLabel>(exam.form, "bannerLabel")->text();
         exam.click(2);
         exam.press(1, Qt::Key_Return);
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.form.model.currentRow, 1);
-        QCOMPARE(exam.form.Label3->text(), banner);
-        QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
+        QCOMPARE(exam.form.model().currentRow(), 1);
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), banner);
+        QCOMPARE(exam.box(1)->text(), exam.key(1));
         QCOMPARE(QApplication::focusWidget(), exam.box(2));
         QCOMPARE(exam.sheetTop(), -1000.0f);
     }
@@ -394,17 +397,17 @@ private Q_SLOTS:
     void onlyRowsInSightHaveControls()
     {
         RunningExam exam(1000);
-        QCOMPARE(exam.form.rowsBuilt, 1000);
-        QCOMPARE(platform::twipRect(exam.form.Picture2).height, 2455.0f + 1000 * 1000);
+        QCOMPARE(exam.form.model().rowCount(), 1000);
+        QCOMPARE(platform::twipRect(testing::control<QWidget>(exam.form, "sheet")).height, 2455.0f + 1000 * 1000);
         const int made = answerBoxesMade(exam.form);
         QVERIFY2(made >= 5 && made <= 9, qPrintable(QString::number(made)));
         QVERIFY(rowsShown(exam.form).contains(1));
         QVERIFY(rowsShown(exam.form).contains(5));
         QVERIFY(!rowsShown(exam.form).contains(10));
-        QVERIFY(!exam.form.Text1[500]);
+        QVERIFY(!testing::answerBox(exam.form, 500));
 
         for (int click = 0; click < 500; ++click)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
         QCOMPARE(exam.sheetTop(), -500000.0f);
         // The controls of the rows that left are those of the rows that came.
         QVERIFY2(answerBoxesMade(exam.form) <= 9, qPrintable(QString::number(answerBoxesMade(exam.form))));
@@ -412,21 +415,26 @@ private Q_SLOTS:
         QVERIFY2(shown.contains(500) && shown.contains(504) && !shown.contains(1),
                  qPrintable(QString::number(shown.front())));
         const auto i = std::size_t(503);
-        QCOMPARE(exam.form.Picture2->findChild<QLineEdit *>(QStringLiteral("Text1_503")), exam.form.Text1[i]);
-        QCOMPARE(exam.form.Picture2->findChild<QPlainTextEdit *>(QStringLiteral("Text2_503")), exam.form.Text2[i]);
-        QCOMPARE(exam.form.Picture2->findChild<QLabel *>(QStringLiteral("Label1_503")), exam.form.Label1[i]);
-        QCOMPARE(exam.form.Picture2->findChild<platform::LineControl *>(QStringLiteral("Line1_503")),
-                 exam.form.Line1[i]);
-        QCOMPARE(platform::twipRect(exam.form.Text2[i]).top, 600.0f + 1000 * 503);
-        QCOMPARE(platform::twipRect(exam.form.Text1[i]).top, 840.0f + 1000 * 503);
-        QCOMPARE(platform::twipRect(exam.form.Label1[i]).top, 840.0f + 1000 * 503);
-        QCOMPARE(exam.form.Line1[i]->y1(), 1560.0f + 1000 * 503);
-        QCOMPARE(exam.form.Line1[i]->x2(), 10170.0f);
-        QCOMPARE(exam.form.Label1[i]->text(), QStringLiteral("503-"));
+        QCOMPARE(testing::control<QWidget>(exam.form, "sheet")->findChild<QLineEdit *>(QStringLiteral("answerBox_503")),
+                 testing::answerBox(exam.form, i));
+        QCOMPARE(testing::control<QWidget>(exam.form, "sheet")
+                     ->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_503")),
+                 testing::questionBox(exam.form, i));
+        QCOMPARE(testing::control<QWidget>(exam.form, "sheet")->findChild<QLabel *>(QStringLiteral("rowNumber_503")),
+                 testing::rowNumber(exam.form, i));
+        QCOMPARE(testing::control<QWidget>(exam.form, "sheet")
+                     ->findChild<platform::LineControl *>(QStringLiteral("rowRule_503")),
+                 testing::rowRule(exam.form, i));
+        QCOMPARE(platform::twipRect(testing::questionBox(exam.form, i)).top, 600.0f + 1000 * 503);
+        QCOMPARE(platform::twipRect(testing::answerBox(exam.form, i)).top, 840.0f + 1000 * 503);
+        QCOMPARE(platform::twipRect(testing::rowNumber(exam.form, i)).top, 840.0f + 1000 * 503);
+        QCOMPARE(testing::rowRule(exam.form, i)->y1(), 1560.0f + 1000 * 503);
+        QCOMPARE(testing::rowRule(exam.form, i)->x2(), 10170.0f);
+        QCOMPARE(testing::rowNumber(exam.form, i)->text(), QStringLiteral("503-"));
         QCOMPARE(exam.box(503)->text(), QStringLiteral("?"));
         QCOMPARE(exam.boxColour(503), testing::pink);
-        QCOMPARE(exam.questionText(503), exam.form.model.row(503).question);
-        QVERIFY(!exam.form.Text1[1]);
+        QCOMPARE(exam.questionText(503), exam.form.model().row(503).question);
+        QVERIFY(!testing::answerBox(exam.form, 1));
     }
 
     // A reused control shows its new row as the model has it, not what its old row showed.
@@ -440,26 +448,26 @@ private Q_SLOTS:
         exam.click(3);
         // Rows 1 to 3 scroll away, and back.
         for (int click = 0; click < 20; ++click)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
         for (int r = 21; r <= 24; ++r) {
             QCOMPARE(exam.boxColour(r), testing::pink);
             QCOMPARE(exam.box(r)->text(), QStringLiteral("?"));
-            QCOMPARE(platform::textColour(exam.form.Label1[std::size_t(r)]), QColor(0x00, 0x00, 0x40));
-            QCOMPARE(platform::textColour(exam.form.Text2[std::size_t(r)]), QColor(Qt::black));
+            QCOMPARE(platform::textColour(testing::rowNumber(exam.form, r)), QColor(0x00, 0x00, 0x40));
+            QCOMPARE(platform::textColour(testing::questionBox(exam.form, r)), QColor(Qt::black));
         }
         // The row that holds the focus keeps its controls while out of sight: typing reaches it.
         QCOMPARE(QApplication::focusWidget(), exam.box(3));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a0"));
         for (int click = 0; click < 19; ++click)
-            QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollUpButton"), Qt::LeftButton);
         QCOMPARE(exam.boxColour(1), testing::green);
         QCOMPARE(exam.box(1)->text(), QStringLiteral("a01"));
         QCOMPARE(exam.boxColour(2), testing::red);
         QCOMPARE(exam.box(2)->text(), QStringLiteral("zz"));
         QCOMPARE(exam.box(3)->text(), QStringLiteral("a0"));
         QCOMPARE(exam.blueRows(), QList<int>{3});
-        QCOMPARE(platform::textColour(exam.form.Label1[2]), QColor(Qt::black));
-        QCOMPARE(exam.form.Label9[1]->text(), QStringLiteral("0,25 ( sobre 10 )"));
+        QCOMPARE(platform::textColour(testing::rowNumber(exam.form, 2)), QColor(Qt::black));
+        QCOMPARE(testing::control<QLabel>(exam.form, "markLabel")->text(), QStringLiteral("0,25 ( sobre 10 )"));
     }
 
     // Marking a long sheet reveals the rows in sight, and every other row as it comes into sight.
@@ -467,14 +475,14 @@ private Q_SLOTS:
     {
         RunningExam exam(300);
         exam.sheet.fake.dialogs.answers = {true};
-        exam.form.Command4_Click();
+        testing::control<QPushButton>(exam.form, "markButton")->click();
         QCOMPARE(exam.questionText(2), revealed(RunningExam::question(2), QStringLiteral("?")));
         for (int click = 0; click < 250; ++click)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
-        QCOMPARE(exam.questionText(252), exam.form.model.row(252).question);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
+        QCOMPARE(exam.questionText(252), exam.form.model().row(252).question);
         QVERIFY(exam.questionText(252).endsWith(QStringLiteral(" ... (¡¡¡?!!!)")));
-        QCOMPARE(platform::textColour(exam.form.Text2[252]), testing::red);
-        QCOMPARE(exam.box(252)->text(), exam.form.model.answerKey[252]);
+        QCOMPARE(platform::textColour(testing::questionBox(exam.form, 252)), testing::red);
+        QCOMPARE(exam.box(252)->text(), exam.form.model().row(252).key);
         QCOMPARE(platform::textColour(exam.box(252)), QColor(Qt::white));
         QVERIFY(exam.box(252)->isReadOnly());
     }
@@ -483,17 +491,17 @@ private Q_SLOTS:
     void editedQuestionStaysWithItsRow()
     {
         RunningExam exam(30);
-        exam.form.Text2[2]->setFocus();
-        exam.form.Text2[2]->moveCursor(QTextCursor::End);
-        QTest::keyClicks(exam.form.Text2[2], QStringLiteral("!"));
+        testing::questionBox(exam.form, 2)->setFocus();
+        testing::questionBox(exam.form, 2)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(testing::questionBox(exam.form, 2), QStringLiteral("!"));
         exam.click(1);
         for (int click = 0; click < 15; ++click)
-            QTest::mouseClick(exam.form.Command2[1], Qt::LeftButton);
-        QVERIFY(!exam.form.Text2[2]);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollDownButton"), Qt::LeftButton);
+        QVERIFY(!testing::questionBox(exam.form, 2));
         for (int click = 0; click < 15; ++click)
-            QTest::mouseClick(exam.form.Command2[0], Qt::LeftButton);
+            QTest::mouseClick(testing::control<QPushButton>(exam.form, "scrollUpButton"), Qt::LeftButton);
         QCOMPARE(exam.questionText(2), RunningExam::question(2) + QStringLiteral("!"));
-        exam.form.MarkExam();
+        exam.markNow();
         QCOMPARE(exam.questionText(2), revealed(RunningExam::question(2) + QStringLiteral("!"), QStringLiteral("?")));
     }
 };

@@ -1,4 +1,5 @@
 // Question files of one long unbroken line and answers of any length: shown, kept whole, laid out in part.
+#include "Probe.h"
 #include "Revealed.h"
 #include "RunningExam.h"
 #include "ui/platform/BoundedText.h"
@@ -70,22 +71,24 @@ private Q_SLOTS:
         QFETCH(QString, key);
         RunningExam exam(1, 20, false);
         exam.folder.writeBytes(QStringLiteral("Preguntas/Grupo/q01.txt"), file);
-        exam.form.Command1_Click();
+        testing::control<QPushButton>(exam.form, "startButton")->click();
         QVERIFY(QTest::qWaitForWindowExposed(&exam.form));
 
-        QCOMPARE(exam.form.rowsBuilt, 1);
+        QCOMPARE(exam.form.model().rowCount(), 1);
         QCOMPARE(exam.questionText(1), question);
-        QCOMPARE(exam.form.model.bannerText[1], banner);
-        QCOMPARE(exam.form.model.answerKey[1], key);
-        const QString laidOut = exam.form.Text2[1]->toPlainText();
+        QCOMPARE(exam.form.model().row(1).banner, banner);
+        QCOMPARE(exam.form.model().row(1).key, key);
+        const QString laidOut = testing::questionBox(exam.form, 1)->toPlainText();
         QVERIFY2(laidOut.size() <= platform::questionBoxLayoutLimit, "the whole run was laid out");
         QVERIFY(laidOut.startsWith(question.first(40)));
 
         // Entering the row shows the start of the banner at the foot.
         exam.click(1);
-        QVERIFY(exam.form.Label3->text().size() <= platform::bannerLayoutLimit);
-        QVERIFY(banner.startsWith(exam.form.Label3->text()));
-        QVERIFY(exam.form.Label3->text().startsWith(banner.first(std::min<qsizetype>(banner.size(), 5))));
+        QVERIFY(testing::control<QLabel>(exam.form, "bannerLabel")->text().size() <= platform::bannerLayoutLimit);
+        QVERIFY(banner.startsWith(testing::control<QLabel>(exam.form, "bannerLabel")->text()));
+        QVERIFY(testing::control<QLabel>(exam.form, "bannerLabel")
+                    ->text()
+                    .startsWith(banner.first(std::min<qsizetype>(banner.size(), 5))));
     }
 
     // A pasted answer of any length is appended whole to the question at the marking; the
@@ -97,21 +100,22 @@ private Q_SLOTS:
         exam.click(1);
         exam.box(1)->insert(pasted);
         exam.sheet.fake.dialogs.answers = {true};
-        QTest::mouseClick(exam.form.Command4, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "markButton"), Qt::LeftButton);
 
         QVERIFY(exam.marked());
         QCOMPARE(exam.questionText(1), revealed(RunningExam::question(1), pasted));
         QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
-        const QString laidOut = exam.form.Text2[1]->toPlainText();
+        const QString laidOut = testing::questionBox(exam.form, 1)->toPlainText();
         QVERIFY2(laidOut.size() <= platform::questionBoxLayoutLimit, "the whole answer was laid out");
         QVERIFY(laidOut.startsWith(RunningExam::question(1) + QStringLiteral(" ... (¡¡¡inicio y")));
         QVERIFY(laidOut.endsWith(QStringLiteral("yyy fin!!!)")));
         // A short one is laid out whole.
-        QCOMPARE(exam.form.Text2[2]->toPlainText(), revealed(RunningExam::question(2), QStringLiteral("?")));
+        QCOMPARE(testing::questionBox(exam.form, 2)->toPlainText(),
+                 revealed(RunningExam::question(2), QStringLiteral("?")));
 
         // Marked a second time, the whole text is what the suffix is appended to.
         exam.sheet.fake.dialogs.answers = {true};
-        QTest::mouseClick(exam.form.Command4, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(exam.form, "markButton"), Qt::LeftButton);
         QCOMPARE(exam.questionText(1), revealed(revealed(RunningExam::question(1), pasted), RunningExam::key(1)));
     }
 };

@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-using exam::Ink;
 using exam::Verdict;
 using testing::ExamOnModel;
 using testing::RegionalSettings;
@@ -39,46 +38,45 @@ private Q_SLOTS:
         const RegionalSettings spanish(QStringLiteral("es_ES"));
         ExamOnModel exam(4);
         answerSome(exam);
-        exam.model.Timer1_Timer();
-        const QString timeShown = exam.model.clockText;
+        exam.model.tickClock();
+        const QString timeShown = exam.model.clockText();
 
-        exam.model.MarkExam();
-        const exam::ExamChanges changes = exam.model.takeChanges();
+        const exam::ExamChanges changes = exam.model.mark();
 
         QVERIFY(exam.model.marked());
         QVERIFY(changes.state);
         QVERIFY(changes.allRows);
         QVERIFY(changes.banner);
-        QCOMPARE(exam.model.clockText, timeShown);
+        QCOMPARE(exam.model.clockText(), timeShown);
         // Marking has no cue of its own.
         QVERIFY(exam.cues().isEmpty());
 
         // The right row is left as it was.
         QCOMPARE(exam.row(1).question, ExamOnModel::question(1));
-        QCOMPARE(exam.row(1).questionInk, Ink::Black);
+        QCOMPARE(exam.questionColour(1), testing::black);
         QCOMPARE(exam.row(1).typed, QStringLiteral("a01"));
-        QCOMPARE(exam.row(1).answerInk, Ink::Black);
+        QCOMPARE(exam.answerTextColour(1), testing::black);
         QCOMPARE(exam.row(1).verdict, Verdict::Right);
         // The others show what the student left and the expected answer, with their verdict.
         const QStringList shown{QStringLiteral("zz"), QString(), QStringLiteral("?")};
         const QList<Verdict> verdicts{Verdict::Wrong, Verdict::NotJudged, Verdict::NotJudged};
         for (int r = 2; r <= 4; ++r) {
             QCOMPARE(exam.row(r).question, revealed(ExamOnModel::question(r), shown[r - 2]));
-            QCOMPARE(exam.row(r).questionInk, Ink::Red);
+            QCOMPARE(exam.questionColour(r), testing::red);
             QCOMPARE(exam.row(r).typed, ExamOnModel::key(r));
-            QCOMPARE(exam.row(r).answerInk, Ink::White);
+            QCOMPARE(exam.answerTextColour(r), testing::white);
             QCOMPARE(exam.row(r).verdict, verdicts[r - 2]);
         }
         // The highlighted row keeps its number in blue.
-        QCOMPARE(exam.row(3).numberInk, Ink::Blue);
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
+        QCOMPARE(exam.numberColour(3), testing::blue);
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
     }
 
     void noRightAnswer()
     {
         ExamOnModel exam(2);
-        exam.model.MarkExam();
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : "));
+        exam.model.mark();
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : "));
         QCOMPARE(exam.row(1).question, revealed(ExamOnModel::question(1), QStringLiteral("?")));
         QCOMPARE(exam.row(2).question, revealed(ExamOnModel::question(2), QStringLiteral("?")));
     }
@@ -90,7 +88,7 @@ private Q_SLOTS:
             exam.answer(r, ExamOnModel::key(r));
         QCOMPARE(exam.cues(), (QStringList{acierto, acierto, acierto}));
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(exam.row(r).question, ExamOnModel::question(r));
             QCOMPARE(exam.row(r).typed, ExamOnModel::key(r));
@@ -102,9 +100,9 @@ private Q_SLOTS:
     void completeSheetFromAnEarlierRow_data()
     {
         QTest::addColumn<int>("leaveBy");
-        QTest::addRow("enter") << exam::ExamModel::enterKey;
-        QTest::addRow("up") << exam::ExamModel::upKey;
-        QTest::addRow("click") << 0;
+        QTest::addRow("enter") << int(exam::SheetKey::Enter);
+        QTest::addRow("up") << int(exam::SheetKey::Up);
+        QTest::addRow("click") << -1;
     }
     void completeSheetFromAnEarlierRow()
     {
@@ -115,14 +113,14 @@ private Q_SLOTS:
         exam.click(2);
         exam.type(2, ExamOnModel::key(2));
         const float top = exam.model.sheetTop();
-        const exam::ExamChanges changes = leaveBy == 0 ? exam.click(3) : exam.press(2, leaveBy);
+        const exam::ExamChanges changes = leaveBy < 0 ? exam.click(3) : exam.press(2, exam::SheetKey(leaveBy));
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
         QCOMPARE(exam.model.sheetTop(), top);
         QVERIFY(!changes.sheetTop);
         QCOMPARE(changes.focusRow, 0);
         QCOMPARE(exam.blueRows(), QList<int>{2});
-        QCOMPARE(exam.model.currentRow, 2);
+        QCOMPARE(exam.model.currentRow(), 2);
     }
 
     // What the last check of the current row does when the time runs out.
@@ -157,8 +155,8 @@ private Q_SLOTS:
 
         QCOMPARE(exam.cues(), cues);
         QVERIFY(exam.model.marked());
-        QCOMPARE(exam.model.clockText, QStringLiteral("0 : 0"));
-        QCOMPARE(exam.model.banner, banner);
+        QCOMPARE(exam.model.clockText(), QStringLiteral("0 : 0"));
+        QCOMPARE(exam.model.banner(), banner);
         QCOMPARE(exam.row(3).question, question3);
         QCOMPARE(exam.row(3).verdict, verdict3);
         QCOMPARE(exam.row(4).question, revealed(ExamOnModel::question(4), QStringLiteral("?")));
@@ -172,7 +170,7 @@ private Q_SLOTS:
         exam.forgetCues();
         exam.runClockOut();
         QCOMPARE(exam.cues(), (QStringList{final, acierto}));
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 10 ( sobre 10 )"));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 10 ( sobre 10 )"));
         QCOMPARE(exam.row(2).question, ExamOnModel::question(2));
     }
 
@@ -182,7 +180,7 @@ private Q_SLOTS:
         ExamOnModel exam(2, 1);
         exam.runClockOut();
         QCOMPARE(exam.cues(), (QStringList{final, error}));
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : "));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : "));
         QCOMPARE(exam.row(1).question, revealed(ExamOnModel::question(1), QStringLiteral("?")));
     }
 
@@ -191,8 +189,8 @@ private Q_SLOTS:
         const RegionalSettings spanish(QStringLiteral("es_ES"));
         ExamOnModel exam(4);
         answerSome(exam);
-        exam.model.MarkExam();
-        exam.model.MarkExam();
+        exam.model.mark();
+        exam.model.mark();
 
         QCOMPARE(exam.row(1).question, ExamOnModel::question(1));
         QCOMPARE(exam.row(2).question,
@@ -201,7 +199,7 @@ private Q_SLOTS:
                  revealed(revealed(ExamOnModel::question(4), QStringLiteral("?")), ExamOnModel::key(4)));
         QCOMPARE(exam.row(2).typed, ExamOnModel::key(2));
         QCOMPARE(exam.row(2).verdict, Verdict::Wrong);
-        QCOMPARE(exam.model.banner, QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
+        QCOMPARE(exam.model.banner(), QStringLiteral("NOTA : 2,5 ( sobre 10 )"));
     }
 
     // The marking visits the rows questionCount names when it runs, but only rows that exist.
@@ -217,20 +215,20 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, revealedRows);
         ExamOnModel exam(4);
-        exam.module1.questionCount = count;
-        exam.model.MarkExam();
+        exam.settings.questionCount = count;
+        exam.model.mark();
         for (int r = 1; r <= 4; ++r)
-            QCOMPARE(exam.row(r).questionInk == Ink::Red, r <= revealedRows);
+            QCOMPARE(exam.questionColour(r) == testing::red, r <= revealedRows);
     }
 
     void markedSheetStillScrolls()
     {
         ExamOnModel exam(3);
-        exam.model.MarkExam();
-        exam.model.Command2_Click(1);
+        exam.model.mark();
+        exam.model.scroll(exam::ScrollDirection::Down);
         QCOMPARE(exam.model.sheetTop(), -1000.0f);
-        exam.model.Command2_Click(0);
-        exam.model.Command2_Click(0);
+        exam.model.scroll(exam::ScrollDirection::Up);
+        exam.model.scroll(exam::ScrollDirection::Up);
         QCOMPARE(exam.model.sheetTop(), 1000.0f);
         QCOMPARE(exam.cues(), QStringList(3, QStringLiteral("ARRIBAABAJO")));
     }

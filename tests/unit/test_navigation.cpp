@@ -4,7 +4,6 @@
 #include <QTest>
 
 using exam::ExamModel;
-using exam::Ink;
 using exam::Verdict;
 using testing::ExamOnModel;
 
@@ -30,11 +29,11 @@ private Q_SLOTS:
         QCOMPARE(exam.row(4).typed, QStringLiteral("?"));
         QCOMPARE(exam.blueRows(), QList<int>{3});
         // Row 0, the template, was the row highlighted before: it is painted black, unseen.
-        QCOMPARE(exam.row(0).numberInk, Ink::Black);
-        QCOMPARE(exam.row(1).numberInk, Ink::Navy);
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(3));
-        QCOMPARE(exam.model.currentRow, 3);
-        QVERIFY(exam.model.answerEntered);
+        QCOMPARE(exam.numberColour(0), testing::black);
+        QCOMPARE(exam.numberColour(1), testing::navy);
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(3));
+        QCOMPARE(exam.model.currentRow(), 3);
+        QVERIFY(testing::ExamModelAccess::answerEntered(exam.model));
         QCOMPARE(exam.model.sheetTop(), 0.0f);
         QVERIFY(changes.banner);
         QVERIFY(std::find(changes.rows.begin(), changes.rows.end(), 3) != changes.rows.end());
@@ -52,9 +51,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("to");
         QTest::addColumn<float>("top");
         QTest::addColumn<QStringList>("cues");
-        const int enter = ExamModel::enterKey;
-        const int down = ExamModel::downKey;
-        const int up = ExamModel::upKey;
+        const int enter = int(exam::SheetKey::Enter);
+        const int down = int(exam::SheetKey::Down);
+        const int up = int(exam::SheetKey::Up);
         const QStringList wrong{error};
         const QStringList silent;
         QTest::addRow("Enter, wrong") << 2 << "zz" << enter << 3 << -1000.0f << wrong;
@@ -66,7 +65,7 @@ private Q_SLOTS:
         QTest::addRow("Enter in the last row") << 5 << "zz" << enter << 5 << 0.0f << wrong;
         QTest::addRow("Down in the last row") << 5 << "zz" << down << 5 << 0.0f << wrong;
         QTest::addRow("Up in row 1") << 1 << "zz" << up << 1 << 0.0f << wrong;
-        QTest::addRow("other key") << 2 << "zz" << 0 << 2 << 0.0f << silent;
+        QTest::addRow("other key") << 2 << "zz" << int(exam::SheetKey::Other) << 2 << 0.0f << silent;
     }
     void keys()
     {
@@ -80,20 +79,20 @@ private Q_SLOTS:
         exam.click(from);
         exam.type(from, typed);
 
-        const exam::ExamChanges changes = exam.press(from, key);
+        const exam::ExamChanges changes = exam.press(from, exam::SheetKey(key));
 
         QCOMPARE(exam.cues(), cues);
-        QCOMPARE(exam.model.currentRow, to);
-        QCOMPARE(exam.model.highlightedRow, to);
+        QCOMPARE(exam.model.currentRow(), to);
+        QCOMPARE(testing::ExamModelAccess::highlightedRow(exam.model), to);
         QCOMPARE(exam.blueRows(), QList<int>{to});
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(to));
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(to));
         QCOMPARE(exam.model.sheetTop(), top);
         QCOMPARE(changes.sheetTop, to != from);
         QCOMPARE(changes.focusRow, to != from ? to : 0);
         if (to != from) {
             QCOMPARE(exam.row(to).typed, QString());
-            QCOMPARE(exam.row(from).numberInk, Ink::Black);
-            QCOMPARE(exam.row(from).questionInk, Ink::Black);
+            QCOMPARE(exam.numberColour(from), testing::black);
+            QCOMPARE(exam.questionColour(from), testing::black);
         }
     }
 
@@ -102,8 +101,8 @@ private Q_SLOTS:
         ExamOnModel exam(5);
         exam.answer(1, QStringLiteral("a01"));
         exam.type(2, QStringLiteral("zz"));
-        exam.press(2, ExamModel::enterKey);
-        exam.press(3, ExamModel::enterKey);
+        exam.press(2, exam::SheetKey::Enter);
+        exam.press(3, exam::SheetKey::Enter);
 
         QCOMPARE(exam.cues(), (QStringList{acierto, error}));
         QCOMPARE(exam.row(1).verdict, Verdict::Right);
@@ -111,14 +110,14 @@ private Q_SLOTS:
         // Row 3 was left empty: not judged.
         QCOMPARE(exam.row(3).verdict, Verdict::NotJudged);
         QCOMPARE(exam.blueRows(), QList<int>{4});
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(4));
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(4));
         QCOMPARE(exam.model.sheetTop(), -3000.0f);
         for (int r = 1; r <= 4; ++r)
             QVERIFY(exam.row(r).typed != QStringLiteral("?"));
         QCOMPARE(exam.row(5).typed, QStringLiteral("?"));
         // Keyboard moves are no clicks.
-        exam.press(4, ExamModel::upKey);
-        QCOMPARE(exam.model.currentRow, 3);
+        exam.press(4, exam::SheetKey::Up);
+        QCOMPARE(exam.model.currentRow(), 3);
         QCOMPARE(exam.model.sheetTop(), -2000.0f);
     }
 
@@ -126,15 +125,15 @@ private Q_SLOTS:
     {
         ExamOnModel exam(8);
         exam.click(2);
-        exam.press(2, ExamModel::enterKey);
+        exam.press(2, exam::SheetKey::Enter);
         exam.type(3, QStringLiteral("A03"));
         exam.click(6);
 
         QCOMPARE(exam.cues(), QStringList{acierto});
         QCOMPARE(exam.row(3).verdict, Verdict::Right);
         QCOMPARE(exam.blueRows(), QList<int>{6});
-        QCOMPARE(exam.model.currentRow, 6);
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(6));
+        QCOMPARE(exam.model.currentRow(), 6);
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(6));
         QCOMPARE(exam.row(6).typed, QString());
         // A click does not scroll.
         QCOMPARE(exam.model.sheetTop(), -1000.0f);
@@ -164,13 +163,13 @@ private Q_SLOTS:
         exam.click(1);
         QCOMPARE(exam.row(1).typed, QString());
         // Any key clears the "?" of the current row's box, even one that goes down elsewhere.
-        exam.model.Text1_Change(1, QStringLiteral("?"));
-        exam.model.Text1_Change(4, QStringLiteral("?x"));
-        const exam::ExamChanges changes = exam.press(4, 0);
+        exam.model.editAnswer(1, QStringLiteral("?"));
+        exam.model.editAnswer(4, QStringLiteral("?x"));
+        const exam::ExamChanges changes = exam.press(4, exam::SheetKey::Other);
         QCOMPARE(exam.row(1).typed, QString());
         QCOMPARE(changes.rows, std::vector<int>{1});
         QCOMPARE(exam.row(4).typed, QStringLiteral("?x"));
-        QCOMPARE(exam.model.currentRow, 1);
+        QCOMPARE(exam.model.currentRow(), 1);
     }
 
     // A key in a box the row was not entered by (reached with Tab, say) checks the
@@ -180,12 +179,12 @@ private Q_SLOTS:
         ExamOnModel exam(5);
         exam.click(2);
         exam.type(2, QStringLiteral("zz"));
-        exam.press(3, ExamModel::downKey);
+        exam.press(3, exam::SheetKey::Down);
         QCOMPARE(exam.cues(), QStringList{error});
         QCOMPARE(exam.row(2).verdict, Verdict::Wrong);
-        QCOMPARE(exam.model.currentRow, 4);
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(4));
-        QCOMPARE(exam.row(3).numberInk, Ink::Black);
+        QCOMPARE(exam.model.currentRow(), 4);
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(4));
+        QCOMPARE(exam.numberColour(3), testing::black);
         QCOMPARE(exam.blueRows(), (QList<int>{2, 4}));
     }
 
@@ -195,17 +194,17 @@ private Q_SLOTS:
         ExamOnModel exam(3);
         exam.click(3);
         exam.type(3, QStringLiteral("zz"));
-        exam.module1.questionCount = 4;
-        const exam::ExamChanges changes = exam.press(3, ExamModel::enterKey);
+        exam.settings.questionCount = 4;
+        const exam::ExamChanges changes = exam.press(3, exam::SheetKey::Enter);
 
         QCOMPARE(exam.cues(), QStringList{error});
-        QCOMPARE(exam.model.currentRow, 4);
-        QCOMPARE(exam.model.highlightedRow, 4);
+        QCOMPARE(exam.model.currentRow(), 4);
+        QCOMPARE(testing::ExamModelAccess::highlightedRow(exam.model), 4);
         QCOMPARE(exam.model.sheetTop(), -1000.0f);
         QCOMPARE(changes.focusRow, 4);
         // The highlight stopped at the missing row: row 3 stays blue, the banner as it was.
         QCOMPARE(exam.blueRows(), QList<int>{3});
-        QCOMPARE(exam.model.banner, ExamOnModel::banner(3));
+        QCOMPARE(exam.model.banner(), ExamOnModel::banner(3));
         // Leaving the missing row by a click is the failure it always was.
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, exam.click(1));
     }
@@ -218,12 +217,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("focusRow");
         QTest::addColumn<float>("sheetTop");
-        QTest::addRow("Enter") << 1 << ExamModel::enterKey << 2 << -1000.0f;
-        QTest::addRow("Down") << 2 << ExamModel::downKey << 3 << -1000.0f;
-        QTest::addRow("Up") << 2 << ExamModel::upKey << 1 << 1000.0f;
-        QTest::addRow("Down from the last row") << 3 << ExamModel::downKey << 0 << 0.0f;
-        QTest::addRow("Up from the first row") << 1 << ExamModel::upKey << 0 << 0.0f;
-        QTest::addRow("another key") << 2 << 0 << 0 << 0.0f;
+        QTest::addRow("Enter") << 1 << int(exam::SheetKey::Enter) << 2 << -1000.0f;
+        QTest::addRow("Down") << 2 << int(exam::SheetKey::Down) << 3 << -1000.0f;
+        QTest::addRow("Up") << 2 << int(exam::SheetKey::Up) << 1 << 1000.0f;
+        QTest::addRow("Down from the last row") << 3 << int(exam::SheetKey::Down) << 0 << 0.0f;
+        QTest::addRow("Up from the first row") << 1 << int(exam::SheetKey::Up) << 0 << 0.0f;
+        QTest::addRow("another key") << 2 << int(exam::SheetKey::Other) << 0 << 0.0f;
         // clang-format on
     }
     void markedSheetTakesNoMoves()
@@ -234,15 +233,15 @@ private Q_SLOTS:
         QFETCH(float, sheetTop);
         ExamOnModel exam(3);
         exam.click(1);
-        exam.model.MarkExam();
-        const QString banner = exam.model.banner;
+        exam.model.mark();
+        const QString banner = exam.model.banner();
         exam.click(2);
-        const exam::ExamChanges changes = exam.model.Text1_KeyDown(row, key);
+        const exam::ExamChanges changes = exam.model.pressKey(row, exam::SheetKey(key));
         QCOMPARE(changes.focusRow, focusRow);
         QVERIFY(changes.rows.empty() && !changes.allRows && changes.judgedRow == 0 && !changes.banner);
         QVERIFY(exam.cues().isEmpty());
-        QCOMPARE(exam.model.currentRow, 1);
-        QCOMPARE(exam.model.banner, banner);
+        QCOMPARE(exam.model.currentRow(), 1);
+        QCOMPARE(exam.model.banner(), banner);
         QCOMPARE(exam.model.sheetTop(), sheetTop);
     }
 
@@ -265,9 +264,10 @@ private Q_SLOTS:
         exam.click(1);
         for (QChar c : clicks) {
             if (c == u'k')
-                exam.press(exam.model.currentRow, ExamModel::downKey);
+                exam.press(exam.model.currentRow(), exam::SheetKey::Down);
             else
-                QVERIFY(exam.model.Command2_Click(c == u'1' ? 1 : 0).sheetTop);
+                QVERIFY(
+                    exam.model.scroll(c == u'1' ? exam::ScrollDirection::Down : exam::ScrollDirection::Up).sheetTop);
         }
         QCOMPARE(exam.model.sheetTop(), top);
         QCOMPARE(exam.cues().count(QStringLiteral("ARRIBAABAJO")), clicks.count(u'0') + clicks.count(u'1'));

@@ -1,14 +1,15 @@
 // The set-up window: the group list, the two configuration lists, the settings and the failures.
 #include "FakeServices.h"
+#include "Probe.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "app/WindowFlow.h"
 #include "core/platform/Files.h"
-#include "core/shell/Module1.h"
-#include "ui/setup/Form1.h"
-#include "ui/shell/Form4.h"
+#include "core/shell/ExamSettings.h"
+#include "ui/setup/SetupWindow.h"
+#include "ui/shell/SplashWindow.h"
 
-#include "ui/exam/Form2.h"
+#include "ui/exam/ExamSheet.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,16 +34,16 @@ struct Opened
     explicit Opened(const testing::ProgramFolder &folder) : program(folder)
     {
         // Opened as the student opens it: "CONTINUAR" on the splash window.
-        flow.form4()->Command1_Click();
+        testing::control<QPushButton>(*flow.splash(), "continueButton")->click();
         fake.cues.played.erase(fake.cues.played.begin());
     }
 
-    Form1 *form() const { return flow.form1(); }
+    setup::SetupWindow *form() const { return flow.setup(); }
     QStringList groups() const
     {
         QStringList list;
-        for (int i = 0; i < form()->List1->count(); ++i)
-            list.append(form()->List1->item(i)->text());
+        for (int i = 0; i < testing::control<QListWidget>(*form(), "groupList")->count(); ++i)
+            list.append(testing::control<QListWidget>(*form(), "groupList")->item(i)->text());
         return list;
     }
     static QStringList entries(const QComboBox *combo)
@@ -55,8 +56,8 @@ struct Opened
 
     testing::Program program;
     testing::FakeServices &fake = program.fake;
-    shell::Module1 &module1 = program.module1;
-    shell::WindowFlow &flow = program.flow;
+    shell::ExamSettings &settings = program.settings;
+    app::WindowFlow &flow = program.flow;
 };
 
 } // namespace
@@ -79,16 +80,18 @@ private Q_SLOTS:
 
         QVERIFY(opened.form());
         QCOMPARE(opened.groups(), (QStringList{"A", "b", "c", "Grupo"}));
-        QCOMPARE(opened.form()->List1->currentRow(), 0);
-        QCOMPARE(opened.module1.questionGroup, QByteArray("A"));
+        QCOMPARE(testing::control<QListWidget>(*opened.form(), "groupList")->currentRow(), 0);
+        QCOMPARE(opened.settings.questionGroup, QByteArray("A"));
         QCOMPARE(opened.fake.cues.played, std::vector<Cue>{Cue::List});
-        QCOMPARE(Opened::entries(opened.form()->Combo1), (QStringList{"10", "20", "30"}));
-        QCOMPARE(opened.form()->Combo1->currentText(), "10");
-        QCOMPARE(opened.form()->Combo2->currentText(), "25 preguntas");
-        QCOMPARE(opened.module1.examMinutes, 10);
-        QCOMPARE(opened.module1.questionCount, 25);
+        QCOMPARE(Opened::entries(testing::control<QComboBox>(*opened.form(), "minutesCombo")),
+                 (QStringList{"10", "20", "30"}));
+        QCOMPARE(testing::control<QComboBox>(*opened.form(), "minutesCombo")->currentText(), "10");
+        QCOMPARE(testing::control<QComboBox>(*opened.form(), "countCombo")->currentText(), "25 preguntas");
+        QCOMPARE(opened.settings.examMinutes, 10);
+        QCOMPARE(opened.settings.questionCount, 25);
         QVERIFY(opened.fake.dialogs.errors.empty());
-        QVERIFY(opened.form()->Command1->hasFocus() || opened.form()->focusWidget() == opened.form()->Command1);
+        QVERIFY(testing::control<QPushButton>(*opened.form(), "acceptButton")->hasFocus()
+                || opened.form()->focusWidget() == testing::control<QPushButton>(*opened.form(), "acceptButton"));
     }
 
     void choicesUpdateSettings()
@@ -97,27 +100,29 @@ private Q_SLOTS:
         folder.writeStandardData(3, {"10", "", "7,5 minutos"}, {"10", "&H20", "40000"});
         folder.makeFolder("Preguntas/Otro");
         Opened opened(folder);
-        Form1 *form = opened.form();
+        setup::SetupWindow *form = opened.form();
 
         // The arrow keys in a combo box's text field choose the next entry.
-        form->Combo1->setFocus();
-        QTest::keyClick(form->Combo1, Qt::Key_Down);
-        QCOMPARE(form->Combo1->currentText(), "");
-        QCOMPARE(opened.module1.examMinutes, 0);
-        QTest::keyClick(form->Combo1, Qt::Key_Down);
-        QCOMPARE(opened.module1.examMinutes, 7); // the leading number stops at the comma
+        testing::control<QComboBox>(*form, "minutesCombo")->setFocus();
+        QTest::keyClick(testing::control<QComboBox>(*form, "minutesCombo"), Qt::Key_Down);
+        QCOMPARE(testing::control<QComboBox>(*form, "minutesCombo")->currentText(), "");
+        QCOMPARE(opened.settings.examMinutes, 0);
+        QTest::keyClick(testing::control<QComboBox>(*form, "minutesCombo"), Qt::Key_Down);
+        QCOMPARE(opened.settings.examMinutes, 7); // the leading number stops at the comma
 
-        form->Combo2->setCurrentIndex(1);
-        form->Combo2_Click();
-        QCOMPARE(opened.module1.questionCount, 32);
-        form->Combo2->setCurrentIndex(2);
-        form->Combo2_Click();
-        QCOMPARE(opened.module1.questionCount, 40000);
+        // A choice from the list, as the mouse makes it.
+        QComboBox *counts = testing::control<QComboBox>(*form, "countCombo");
+        counts->setCurrentIndex(1);
+        Q_EMIT counts->activated(1);
+        QCOMPARE(opened.settings.questionCount, 32);
+        counts->setCurrentIndex(2);
+        Q_EMIT counts->activated(2);
+        QCOMPARE(opened.settings.questionCount, 40000);
 
         // Moving through the groups plays the cue at every step.
-        form->List1->setFocus();
-        QTest::keyClick(form->List1, Qt::Key_Down);
-        QCOMPARE(opened.module1.questionGroup, QByteArray("Otro"));
+        testing::control<QListWidget>(*form, "groupList")->setFocus();
+        QTest::keyClick(testing::control<QListWidget>(*form, "groupList"), Qt::Key_Down);
+        QCOMPARE(opened.settings.questionGroup, QByteArray("Otro"));
         QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::List}));
     }
 
@@ -126,12 +131,12 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(3, {"10", "20"}, {"5", "15"});
         Opened opened(folder);
-        QLineEdit *edit = opened.form()->Combo1->lineEdit();
+        QLineEdit *edit = testing::control<QComboBox>(*opened.form(), "minutesCombo")->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, "20");
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(opened.module1.examMinutes, 10);
-        QCOMPARE(opened.form()->Combo1->count(), 2);
+        QCOMPARE(opened.settings.examMinutes, 10);
+        QCOMPARE(testing::control<QComboBox>(*opened.form(), "minutesCombo")->count(), 2);
     }
 
     void firstMinutesLineReadWhole_data()
@@ -160,7 +165,7 @@ private Q_SLOTS:
         Opened opened(folder);
         if (error == 0) {
             QVERIFY(opened.fake.dialogs.errors.empty());
-            QCOMPARE(opened.module1.examMinutes, minutes);
+            QCOMPARE(opened.settings.examMinutes, minutes);
         } else {
             QCOMPARE(opened.fake.dialogs.errors.size(), std::size_t(1));
             QCOMPARE(int(opened.fake.dialogs.errors[0].number()), error);
@@ -226,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(opened.fake.dialogs.errors.empty());
         QCOMPARE(opened.groups(), (QStringList{"Geografía", "Grupo"}));
         // The folder's own bytes are handed on, not the name shown.
-        QCOMPARE(opened.module1.questionGroup,
+        QCOMPARE(opened.settings.questionGroup,
                  QByteArray("Geograf\xED"
                             "a"));
     }
@@ -257,13 +262,13 @@ private Q_SLOTS:
         for (int entry : {1, 2}) {
             Opened opened(folder);
             QCOMPARE(opened.groups(), (QStringList{"Grupo", "À", "À"}));
-            opened.form()->List1->setCurrentRow(entry);
-            opened.form()->Command1_Click();
-            Form2 *sheet = opened.flow.form2();
+            testing::control<QListWidget>(*opened.form(), "groupList")->setCurrentRow(entry);
+            testing::control<QPushButton>(*opened.form(), "acceptButton")->click();
+            exam::ExamSheet *sheet = opened.flow.examSheet();
             QVERIFY(sheet);
-            sheet->Command1_Click();
-            QCOMPARE(sheet->rowsBuilt, 1);
-            questionsOpened.append(sheet->Text2[1]->toPlainText());
+            testing::control<QPushButton>(*sheet, "startButton")->click();
+            QCOMPARE(sheet->model().rowCount(), 1);
+            questionsOpened.append(testing::questionBox(*sheet, 1)->toPlainText());
         }
         questionsOpened.sort();
         QCOMPARE(questionsOpened, (QStringList{"de c0", "de c380"}));
@@ -275,8 +280,8 @@ private Q_SLOTS:
         folder.writeStandardData(2);
         folder.writeBytes("configuracion/preguntas.txt", "1\n2\n3\n");
         Opened opened(folder);
-        QCOMPARE(opened.form()->Combo2->count(), 1);
-        QCOMPARE(opened.module1.questionCount, 123);
+        QCOMPARE(testing::control<QComboBox>(*opened.form(), "countCombo")->count(), 1);
+        QCOMPARE(opened.settings.questionCount, 123);
     }
 
     void shownOnceAndClosingEndsTheProgram()
@@ -284,10 +289,10 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         Opened opened(folder);
-        Form1 *first = opened.form();
-        opened.flow.form4()->Command1_Click();
+        setup::SetupWindow *first = opened.form();
+        testing::control<QPushButton>(*opened.flow.splash(), "continueButton")->click();
         QCOMPARE(opened.form(), first);
-        QCOMPARE(first->List1->count(), 1);
+        QCOMPARE(testing::control<QListWidget>(*first, "groupList")->count(), 1);
         QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::Continuar}));
 
         first->close();
@@ -299,16 +304,16 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         Opened opened(folder);
-        QTest::mouseClick(opened.form()->Command1, Qt::LeftButton);
+        QTest::mouseClick(testing::control<QPushButton>(*opened.form(), "acceptButton"), Qt::LeftButton);
         QCOMPARE(opened.fake.cues.played, (std::vector<Cue>{Cue::List, Cue::Continuar}));
-        QVERIFY(opened.flow.form2());
-        QVERIFY(opened.flow.form2()->isVisible());
+        QVERIFY(opened.flow.examSheet());
+        QVERIFY(opened.flow.examSheet()->isVisible());
         // The drawn sheet fixes the number of questions for the rest of the program.
-        QVERIFY(!opened.form()->Combo2->isEnabled());
-        QVERIFY(opened.form()->Combo1->isEnabled());
-        QWidget *sheet = reinterpret_cast<QWidget *>(opened.flow.form2());
-        QTest::mouseClick(opened.form()->Command1, Qt::LeftButton);
-        QCOMPARE(reinterpret_cast<QWidget *>(opened.flow.form2()), sheet);
+        QVERIFY(!testing::control<QComboBox>(*opened.form(), "countCombo")->isEnabled());
+        QVERIFY(testing::control<QComboBox>(*opened.form(), "minutesCombo")->isEnabled());
+        QWidget *sheet = reinterpret_cast<QWidget *>(opened.flow.examSheet());
+        QTest::mouseClick(testing::control<QPushButton>(*opened.form(), "acceptButton"), Qt::LeftButton);
+        QCOMPARE(reinterpret_cast<QWidget *>(opened.flow.examSheet()), sheet);
         QCOMPARE(opened.fake.cues.played.size(), std::size_t(3));
     }
 };

@@ -1,5 +1,6 @@
 // "Inicio": the question files read into the rows, the rows' places and looks, the sheet's height, the start.
 #include "ExamSheet.h"
+#include "Probe.h"
 #include "ui/platform/AnimatedPicture.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
@@ -36,9 +37,9 @@ public:
     void play(platform::Cue cue) override
     {
         played.push_back(cue);
-        rowsAtCue.push_back(form ? form->rowsBuilt : -1);
+        rowsAtCue.push_back(form ? form->model().rowCount() : -1);
     }
-    const Form2 *form = nullptr;
+    const exam::ExamSheet *form = nullptr;
     std::vector<platform::Cue> played;
     std::vector<int> rowsAtCue;
 };
@@ -50,9 +51,10 @@ struct RowText
     QString key;
 };
 
-RowText rowText(const Form2 &form, int r)
+RowText rowText(const exam::ExamSheet &form, int r)
 {
-    return {form.model.bannerText[std::size_t(r)], form.model.row(r).question, form.model.answerKey[std::size_t(r)]};
+    const exam::ExamRow &row = form.model().row(r);
+    return {row.banner, row.question, row.key};
 }
 
 } // namespace
@@ -68,7 +70,7 @@ private Q_SLOTS:
         folder.writeStandardData(3);
         folder.writeBytes(QStringLiteral("gifs/6.gif"), tinyGif);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        Form2 &form = *sheet.form;
+        exam::ExamSheet &form = *sheet.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         sheet.start();
@@ -76,54 +78,62 @@ private Q_SLOTS:
         for (int r = 1; r <= 3; ++r) {
             const auto i = std::size_t(r);
             const QString n = QString::number(r);
-            QCOMPARE(form.Picture2->findChild<QLabel *>(QStringLiteral("Label1_") + n), form.Label1[i]);
-            QCOMPARE(form.Picture2->findChild<QPlainTextEdit *>(QStringLiteral("Text2_") + n), form.Text2[i]);
-            QCOMPARE(form.Picture2->findChild<QLineEdit *>(QStringLiteral("Text1_") + n), form.Text1[i]);
-            QCOMPARE(form.Picture2->findChild<platform::LineControl *>(QStringLiteral("Line1_") + n), form.Line1[i]);
+            QCOMPARE(testing::control<QWidget>(form, "sheet")->findChild<QLabel *>(QStringLiteral("rowNumber_") + n),
+                     testing::rowNumber(form, i));
+            QCOMPARE(testing::control<QWidget>(form, "sheet")
+                         ->findChild<QPlainTextEdit *>(QStringLiteral("questionBox_") + n),
+                     testing::questionBox(form, i));
+            QCOMPARE(testing::control<QWidget>(form, "sheet")->findChild<QLineEdit *>(QStringLiteral("answerBox_") + n),
+                     testing::answerBox(form, i));
+            QCOMPARE(testing::control<QWidget>(form, "sheet")
+                         ->findChild<platform::LineControl *>(QStringLiteral("rowRule_") + n),
+                     testing::rowRule(form, i));
 
             const float questionTop = 600 + 1000 * r;
-            QCOMPARE(platform::twipRect(form.Text2[i]).top, questionTop);
-            QCOMPARE(platform::twipRect(form.Label1[i]).top, questionTop + 240);
-            QCOMPARE(platform::twipRect(form.Text1[i]).top, questionTop + 240);
-            QCOMPARE(form.Line1[i]->y1(), questionTop + 960);
-            QCOMPARE(form.Line1[i]->y2(), questionTop + 960);
-            QCOMPARE(form.Line1[i]->x1(), 120.0f);
-            QCOMPARE(form.Line1[i]->x2(), 10170.0f);
-            QCOMPARE(form.Label1[i]->text(), n + QStringLiteral("-"));
-            QCOMPARE(form.Text1[i]->text(), QStringLiteral("?"));
-            for (QWidget *member : {static_cast<QWidget *>(form.Label1[i]), static_cast<QWidget *>(form.Text2[i]),
-                                    static_cast<QWidget *>(form.Text1[i]), static_cast<QWidget *>(form.Line1[i])})
+            QCOMPARE(platform::twipRect(testing::questionBox(form, i)).top, questionTop);
+            QCOMPARE(platform::twipRect(testing::rowNumber(form, i)).top, questionTop + 240);
+            QCOMPARE(platform::twipRect(testing::answerBox(form, i)).top, questionTop + 240);
+            QCOMPARE(testing::rowRule(form, i)->y1(), questionTop + 960);
+            QCOMPARE(testing::rowRule(form, i)->y2(), questionTop + 960);
+            QCOMPARE(testing::rowRule(form, i)->x1(), 120.0f);
+            QCOMPARE(testing::rowRule(form, i)->x2(), 10170.0f);
+            QCOMPARE(testing::rowNumber(form, i)->text(), n + QStringLiteral("-"));
+            QCOMPARE(testing::answerBox(form, i)->text(), QStringLiteral("?"));
+            for (QWidget *member : {static_cast<QWidget *>(testing::rowNumber(form, i)),
+                                    static_cast<QWidget *>(testing::questionBox(form, i)),
+                                    static_cast<QWidget *>(testing::answerBox(form, i)),
+                                    static_cast<QWidget *>(testing::rowRule(form, i))})
                 QVERIFY2(member->isVisible(), qPrintable(member->objectName()));
         }
         // Across, every member stands where its template does.
-        QCOMPARE(platform::twipRect(form.Label1[2]).left, 120.0f);
-        QCOMPARE(platform::twipRect(form.Text2[2]).left, 840.0f);
-        QCOMPARE(platform::twipRect(form.Text1[2]).left, 6840.0f);
-        QCOMPARE(platform::twipRect(form.Text2[2]).width, 5895.0f);
-        QCOMPARE(platform::twipRect(form.Text2[2]).height, 855.0f);
-        QCOMPARE(platform::twipRect(form.Text1[2]).width, 3255.0f);
-        QCOMPARE(platform::twipRect(form.Label1[2]).height, 615.0f);
+        QCOMPARE(platform::twipRect(testing::rowNumber(form, 2)).left, 120.0f);
+        QCOMPARE(platform::twipRect(testing::questionBox(form, 2)).left, 840.0f);
+        QCOMPARE(platform::twipRect(testing::answerBox(form, 2)).left, 6840.0f);
+        QCOMPARE(platform::twipRect(testing::questionBox(form, 2)).width, 5895.0f);
+        QCOMPARE(platform::twipRect(testing::questionBox(form, 2)).height, 855.0f);
+        QCOMPARE(platform::twipRect(testing::answerBox(form, 2)).width, 3255.0f);
+        QCOMPARE(platform::twipRect(testing::rowNumber(form, 2)).height, 615.0f);
         // Twips 3600 are pixel 240 on the sheet.
-        QCOMPARE(form.Text2[3]->geometry().topLeft(), QPoint(56, 240));
+        QCOMPARE(testing::questionBox(form, 3)->geometry().topLeft(), QPoint(56, 240));
 
-        QCOMPARE(platform::twipRect(form.Picture2).height, 5455.0f);
-        QVERIFY(form.Picture2->isVisible());
-        QVERIFY(form.Label1[0]->isHidden());
-        QVERIFY(form.Text2[0]->isHidden());
-        QVERIFY(form.Text1[0]->isHidden());
-        QVERIFY(form.Line1[0]->isVisible());
-        QVERIFY(form.Command1->isHidden());
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY(form.Timer2->isActive());
-        QCOMPARE(form.rowsBuilt, 3);
+        QCOMPARE(platform::twipRect(testing::control<QWidget>(form, "sheet")).height, 5455.0f);
+        QVERIFY(testing::control<QWidget>(form, "sheet")->isVisible());
+        QVERIFY(testing::rowNumber(form, 0)->isHidden());
+        QVERIFY(testing::questionBox(form, 0)->isHidden());
+        QVERIFY(testing::answerBox(form, 0)->isHidden());
+        QVERIFY(testing::rowRule(form, 0)->isVisible());
+        QVERIFY(testing::control<QPushButton>(form, "startButton")->isHidden());
+        QVERIFY(testing::control<QTimer>(form, "clockTimer")->isActive());
+        QVERIFY(testing::control<QTimer>(form, "pictureTimer")->isActive());
+        QCOMPARE(form.model().rowCount(), 3);
         QCOMPARE(sheet.fake.cues.played, std::vector<platform::Cue>{platform::Cue::Adelante});
         QVERIFY(sheet.fake.dialogs.errors.empty());
 
-        QVERIFY(form.Gif89a1->isVisible());
-        QVERIFY(form.Gif89a1->movie());
-        QVERIFY(form.Gif89a1->movie()->isValid());
-        QCOMPARE(platform::twipRect(form.Gif89a1).top, 7200.0f);
-        QCOMPARE(platform::twipRect(form.Gif89a1).left, 0.0f);
+        QVERIFY(testing::control<platform::AnimatedPicture>(form, "progressPicture")->isVisible());
+        QVERIFY(testing::control<platform::AnimatedPicture>(form, "progressPicture")->movie());
+        QVERIFY(testing::control<platform::AnimatedPicture>(form, "progressPicture")->movie()->isValid());
+        QCOMPARE(platform::twipRect(testing::control<platform::AnimatedPicture>(form, "progressPicture")).top, 7200.0f);
+        QCOMPARE(platform::twipRect(testing::control<platform::AnimatedPicture>(form, "progressPicture")).left, 0.0f);
     }
 
     // What reaches the screen, not what the controls would draw if asked: the rows
@@ -133,8 +143,8 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(3);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        Form2 &form = *sheet.form;
-        form.Form_Load();
+        exam::ExamSheet &form = *sheet.form;
+        form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto onScreen = [&form](QWidget *control, QPoint offset) {
@@ -142,14 +152,15 @@ private Q_SLOTS:
             const QPoint at = control->mapTo(&form, offset);
             return form.screen()->grabWindow(form.winId()).toImage().pixelColor(at);
         };
-        const QColor before = onScreen(form.Picture2, QPoint(6840 / 15 + 20, (1840 + 840) / 15 + 10));
+        const QColor before
+            = onScreen(testing::control<QWidget>(form, "sheet"), QPoint(6840 / 15 + 20, (1840 + 840) / 15 + 10));
         QCOMPARE(before, QColor(Qt::white));
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QCOMPARE(onScreen(form.Text1[2], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
-        QCOMPARE(onScreen(form.Text1[1], QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
+        QTest::mouseClick(testing::control<QPushButton>(form, "startButton"), Qt::LeftButton);
+        QCOMPARE(onScreen(testing::answerBox(form, 2), QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(onScreen(testing::answerBox(form, 1), QPoint(20, 10)), QColor(0xFF, 0xC0, 0xFF));
         // No answer box has the keys until the student enters a row.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
-        QCOMPARE(form.Text1[1]->text(), QStringLiteral("?"));
+        QCOMPARE(testing::answerBox(form, 1)->text(), QStringLiteral("?"));
     }
 
     // Each member is a copy of its template: font, colours, alignment, how it takes input.
@@ -159,17 +170,17 @@ private Q_SLOTS:
         folder.writeStandardData(2);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({0, 1}, 2));
         sheet.start();
-        const Form2 &form = *sheet.form;
+        const exam::ExamSheet &form = *sheet.form;
 
-        const QLabel *number = form.Label1[2];
-        QCOMPARE(number->font(), form.Label1[0]->font());
+        const QLabel *number = testing::rowNumber(form, 2);
+        QCOMPARE(number->font(), testing::rowNumber(form, 0)->font());
         QCOMPARE(number->font().family(), QStringLiteral("Arial"));
         QCOMPARE(number->font().pointSizeF(), 18.0);
         QVERIFY(number->font().bold());
         QCOMPARE(number->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x40));
         QVERIFY(number->testAttribute(Qt::WA_TranslucentBackground));
 
-        const QPlainTextEdit *question = form.Text2[2];
+        const QPlainTextEdit *question = testing::questionBox(form, 2);
         QCOMPARE(question->font().pointSizeF(), 12.0);
         QVERIFY(!question->font().bold());
         QCOMPARE(question->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -178,15 +189,15 @@ private Q_SLOTS:
         QCOMPARE(question->focusPolicy(), Qt::ClickFocus);
         QVERIFY(question->tabChangesFocus());
 
-        const QLineEdit *answer = form.Text1[2];
+        const QLineEdit *answer = testing::answerBox(form, 2);
         QCOMPARE(answer->font().pointSizeF(), 18.0);
         QVERIFY(answer->font().bold());
-        QCOMPARE(answer->alignment(), form.Text1[0]->alignment());
+        QCOMPARE(answer->alignment(), testing::answerBox(form, 0)->alignment());
         QVERIFY(answer->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(answer->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xFF));
-        QCOMPARE(answer->maxLength(), form.Text1[0]->maxLength());
+        QCOMPARE(answer->maxLength(), testing::answerBox(form, 0)->maxLength());
         QVERIFY(!answer->isReadOnly());
-        QCOMPARE(answer->focusPolicy(), form.Text1[0]->focusPolicy());
+        QCOMPARE(answer->focusPolicy(), testing::answerBox(form, 0)->focusPolicy());
     }
 
     void rowsFollowTheDraw()
@@ -195,15 +206,16 @@ private Q_SLOTS:
         folder.writeStandardData(4);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({2, 0, 3}, 4));
         sheet.start();
-        const Form2 &form = *sheet.form;
-        QCOMPARE(form.Text2[1]->toPlainText(), QStringLiteral("Question 03?"));
-        QCOMPARE(form.model.bannerText[1], QStringLiteral("Banner 03"));
-        QCOMPARE(form.model.answerKey[1], QStringLiteral("A03"));
-        QCOMPARE(form.Text2[2]->toPlainText(), QStringLiteral("Question 01?"));
-        QCOMPARE(form.model.answerKey[3], QStringLiteral("A04"));
-        QVERIFY(form.model.bannerText[0].isEmpty());
-        QVERIFY(form.model.answerKey[0].isEmpty());
-        QVERIFY(form.model.bannerText[4].isEmpty());
+        const exam::ExamSheet &form = *sheet.form;
+        QCOMPARE(testing::questionBox(form, 1)->toPlainText(), QStringLiteral("Question 03?"));
+        QCOMPARE(form.model().row(1).banner, QStringLiteral("Banner 03"));
+        QCOMPARE(form.model().row(1).key, QStringLiteral("A03"));
+        QCOMPARE(testing::questionBox(form, 2)->toPlainText(), QStringLiteral("Question 01?"));
+        QCOMPARE(form.model().row(3).key, QStringLiteral("A04"));
+        QVERIFY(form.model().row(0).banner.isEmpty());
+        QVERIFY(form.model().row(0).key.isEmpty());
+        // No fourth row was read.
+        QCOMPARE(form.model().rowCount(), 3);
     }
 
     void readingRules_data()
@@ -264,18 +276,18 @@ private Q_SLOTS:
         folder.writeStandardData(3);
         folder.writeBytes(questionFile(2), second);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
-        sheet.form->Form_Load();
+        sheet.form->load();
         if (removed)
             QVERIFY(QFile::remove(QString::fromLocal8Bit(folder.path()) + QStringLiteral("/") + questionFile(2)));
-        sheet.form->Command1_Click();
+        testing::control<QPushButton>(*sheet.form, "startButton")->click();
         const RowText row = rowText(*sheet.form, 2);
         QCOMPARE(row.banner, QStringLiteral("A01"));
         QCOMPARE(row.question, QStringLiteral("A01"));
         QCOMPARE(row.key, QStringLiteral("A01"));
-        QCOMPARE(sheet.form->Text1[2]->text(), QStringLiteral("?"));
+        QCOMPARE(testing::answerBox(*sheet.form, 2)->text(), QStringLiteral("?"));
         // The row after it reads its own file again.
         QCOMPARE(rowText(*sheet.form, 3).key, QStringLiteral("A03"));
-        QCOMPARE(sheet.form->rowsBuilt, 3);
+        QCOMPARE(sheet.form->model().rowCount(), 3);
         QVERIFY(sheet.fake.dialogs.errors.empty());
     }
 
@@ -284,15 +296,15 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({0, 1}, 2));
-        sheet.form->Form_Load();
+        sheet.form->load();
         QVERIFY(QFile::remove(QString::fromLocal8Bit(folder.path()) + QStringLiteral("/") + questionFile(1)));
-        sheet.form->Command1_Click();
+        testing::control<QPushButton>(*sheet.form, "startButton")->click();
         const RowText first = rowText(*sheet.form, 1);
         QVERIFY(first.banner.isEmpty());
         QVERIFY(first.question.isEmpty());
         QVERIFY(first.key.isEmpty());
         QCOMPARE(rowText(*sheet.form, 2).question, QStringLiteral("Question 02?"));
-        QCOMPARE(sheet.form->Label1[1]->text(), QStringLiteral("1-"));
+        QCOMPARE(testing::rowNumber(*sheet.form, 1)->text(), QStringLiteral("1-"));
     }
 
     void noQuestionsStillStarts()
@@ -301,13 +313,13 @@ private Q_SLOTS:
         folder.writeStandardData(0);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 10);
         sheet.start();
-        const Form2 &form = *sheet.form;
-        QCOMPARE(form.rowsBuilt, 0);
-        QCOMPARE(form.Picture2->findChildren<QLineEdit *>().size(), 1);
-        QCOMPARE(platform::twipRect(form.Picture2).height, 2455.0f);
-        QVERIFY(form.Command1->isHidden());
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY(form.Timer2->isActive());
+        const exam::ExamSheet &form = *sheet.form;
+        QCOMPARE(form.model().rowCount(), 0);
+        QCOMPARE(testing::control<QWidget>(form, "sheet")->findChildren<QLineEdit *>().size(), 1);
+        QCOMPARE(platform::twipRect(testing::control<QWidget>(form, "sheet")).height, 2455.0f);
+        QVERIFY(testing::control<QPushButton>(form, "startButton")->isHidden());
+        QVERIFY(testing::control<QTimer>(form, "clockTimer")->isActive());
+        QVERIFY(testing::control<QTimer>(form, "pictureTimer")->isActive());
         QCOMPARE(sheet.fake.cues.played, std::vector<platform::Cue>{platform::Cue::Adelante});
     }
 
@@ -319,13 +331,13 @@ private Q_SLOTS:
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 3, testing::drawing({0, 1, 2}, 3));
         platform::Services services{sheet.fake.files,  cues, sheet.fake.dialogs, sheet.fake.screen, sheet.fake.random,
                                     sheet.fake.process};
-        Form2 form(sheet.module1, services);
+        exam::ExamSheet form(sheet.settings, services);
         cues.form = &form;
-        form.Form_Load();
-        form.Command1_Click();
+        form.load();
+        testing::control<QPushButton>(form, "startButton")->click();
         QCOMPARE(cues.played, std::vector<platform::Cue>{platform::Cue::Adelante});
         QCOMPARE(cues.rowsAtCue, std::vector<int>{0});
-        QCOMPARE(form.rowsBuilt, 3);
+        QCOMPARE(form.model().rowCount(), 3);
     }
 
     // A picture that cannot be loaded is shown empty, and the exam runs.
@@ -347,9 +359,9 @@ private Q_SLOTS:
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 1, testing::drawing({0}, 1));
         sheet.form->show();
         sheet.start();
-        QVERIFY(sheet.form->Gif89a1->isVisible());
-        QVERIFY(!sheet.form->Gif89a1->movie());
-        QVERIFY(sheet.form->Timer2->isActive());
+        QVERIFY(testing::control<platform::AnimatedPicture>(*sheet.form, "progressPicture")->isVisible());
+        QVERIFY(!testing::control<platform::AnimatedPicture>(*sheet.form, "progressPicture")->movie());
+        QVERIFY(testing::control<QTimer>(*sheet.form, "pictureTimer")->isActive());
         QVERIFY(sheet.fake.dialogs.errors.empty());
         QVERIFY(sheet.fake.process.endings.empty());
     }
@@ -386,20 +398,20 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({1, 0}, 2));
-        sheet.form->Form_Load();
-        sheet.module1.questionCount = 1500;
-        sheet.form->Command1_Click();
-        const Form2 &form = *sheet.form;
-        QCOMPARE(form.rowsBuilt, 1000);
-        QCOMPARE(form.model.rowCount(), 1000);
+        sheet.form->load();
+        sheet.settings.questionCount = 1500;
+        testing::control<QPushButton>(*sheet.form, "startButton")->click();
+        const exam::ExamSheet &form = *sheet.form;
+        QCOMPARE(form.model().rowCount(), 1000);
+        QCOMPARE(form.model().rowCount(), 1000);
         // Only the rows in sight have controls.
-        QVERIFY(form.Picture2->findChildren<QLineEdit *>().size() <= 10);
-        QVERIFY(!form.Text1[1000]);
-        QCOMPARE(platform::twipRect(form.Picture2).height, 2455.0f + 1000 * 1000);
+        QVERIFY(testing::control<QWidget>(form, "sheet")->findChildren<QLineEdit *>().size() <= 10);
+        QVERIFY(!testing::answerBox(form, 1000));
+        QCOMPARE(platform::twipRect(testing::control<QWidget>(form, "sheet")).height, 2455.0f + 1000 * 1000);
         // Rows past the drawn slots find position 0 there, the first listed file.
-        QCOMPARE(form.model.answerKey[1], QStringLiteral("A02"));
-        QCOMPARE(form.model.answerKey[2], QStringLiteral("A01"));
-        QCOMPARE(form.model.answerKey[1000], QStringLiteral("A01"));
+        QCOMPARE(form.model().row(1).key, QStringLiteral("A02"));
+        QCOMPARE(form.model().row(2).key, QStringLiteral("A01"));
+        QCOMPARE(form.model().row(1000).key, QStringLiteral("A01"));
     }
 };
 

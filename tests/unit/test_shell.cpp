@@ -1,14 +1,15 @@
 // Start-up and the splash window: centring, the first window, "CONTINUAR", the end of the program.
 #include "FakeServices.h"
+#include "Probe.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "app/WindowFlow.h"
 #include "core/Version.h"
-#include "core/shell/Module1.h"
+#include "core/shell/ExamSettings.h"
 #include "ui/platform/Twips.h"
-#include "ui/setup/Form1.h"
+#include "ui/setup/SetupWindow.h"
 #include "ui/shell/Centring.h"
-#include "ui/shell/Form4.h"
+#include "ui/shell/SplashWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,25 +47,25 @@ private Q_SLOTS:
         testing::ProgramFolder folder; // empty: nothing may be read at start-up
         testing::FakeServices fake(folder.path());
         fake.screen.size = QSize(toTwipsPx(1024), toTwipsPx(768));
-        shell::Module1 module1;
-        shell::WindowFlow flow(module1, fake.services);
+        shell::ExamSettings settings;
+        app::WindowFlow flow(settings, fake.services);
         flow.start();
 
-        Form4 *splash = flow.form4();
+        shell::SplashWindow *splash = flow.splash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QCOMPARE(visibleWindows(), QList<QWidget *>{splash});
         QCOMPARE(splash->size(), QSize(461, 423));
         QCOMPARE(splash->pos(), QPoint((1024 - 461) / 2, (768 - 423) / 2));
         QVERIFY(
             splash->windowTitle().startsWith(QStringLiteral("Tavelin %1 - ").arg(QLatin1StringView(tavelin::version))));
-        QCOMPARE(splash->Label1[0]->text(), QStringLiteral("Tavelin"));
-        QCOMPARE(splash->Label1[1]->text(), QStringLiteral("800x600 resolución mínima"));
-        QCOMPARE(splash->Command1->text(), QStringLiteral("CONTINUAR"));
+        QCOMPARE(testing::control<QLabel>(*splash, "titleLabel")->text(), QStringLiteral("Tavelin"));
+        QCOMPARE(testing::control<QLabel>(*splash, "screenLabel")->text(), QStringLiteral("800x600 resolución mínima"));
+        QCOMPARE(testing::control<QPushButton>(*splash, "continueButton")->text(), QStringLiteral("CONTINUAR"));
         // The picture keeps its own size and is cut by the window's edges.
-        QCOMPARE(splash->Picture->pixmap().size(), QSize(800, 600));
-        QCOMPARE(splash->Picture->pos(), QPoint(0, 0));
+        QCOMPARE(testing::control<QLabel>(*splash, "background")->pixmap().size(), QSize(800, 600));
+        QCOMPARE(testing::control<QLabel>(*splash, "background")->pos(), QPoint(0, 0));
         QVERIFY(fake.cues.played.empty());
-        QVERIFY(!flow.form1());
+        QVERIFY(!flow.setup());
     }
 
     void enterPressesContinue()
@@ -72,21 +73,21 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         testing::Program program(folder);
-        auto &[fake, module1, flow] = program;
-        QVERIFY(QTest::qWaitForWindowActive(flow.form4()));
-        QCOMPARE(QApplication::focusWidget(), flow.form4()->Command1);
+        auto &[fake, settings, flow] = program;
+        QVERIFY(QTest::qWaitForWindowActive(flow.splash()));
+        QCOMPARE(QApplication::focusWidget(), testing::control<QPushButton>(*flow.splash(), "continueButton"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(flow.form1());
+        QVERIFY(flow.setup());
         QCOMPARE(fake.cues.played, (std::vector<Cue>{Cue::Continuar, Cue::List}));
-        QVERIFY(flow.form1()->isVisible());
-        QVERIFY(flow.form4()->isVisible());
+        QVERIFY(flow.setup()->isVisible());
+        QVERIFY(flow.splash()->isVisible());
 
         // A second press brings the set-up window back without loading it again.
-        Form1 *setup = flow.form1();
-        QTest::mouseClick(flow.form4()->Command1, Qt::LeftButton);
-        QCOMPARE(flow.form1(), setup);
-        QCOMPARE(setup->List1->count(), 1);
+        setup::SetupWindow *setup = flow.setup();
+        QTest::mouseClick(testing::control<QPushButton>(*flow.splash(), "continueButton"), Qt::LeftButton);
+        QCOMPARE(flow.setup(), setup);
+        QCOMPARE(testing::control<QListWidget>(*setup, "groupList")->count(), 1);
         QCOMPARE(fake.cues.played, (std::vector<Cue>{Cue::Continuar, Cue::List, Cue::Continuar}));
     }
 
@@ -95,10 +96,10 @@ private Q_SLOTS:
         testing::ProgramFolder folder;
         folder.writeStandardData(2);
         testing::Program program(folder);
-        auto &[fake, module1, flow] = program;
-        flow.form4()->Command1_Click();
-        QVERIFY(flow.form4()->close());
-        QVERIFY(flow.form1()->isVisible());
+        auto &[fake, settings, flow] = program;
+        testing::control<QPushButton>(*flow.splash(), "continueButton")->click();
+        QVERIFY(flow.splash()->close());
+        QVERIFY(flow.setup()->isVisible());
         QVERIFY(fake.process.endings.empty());
     }
 

@@ -1,6 +1,8 @@
 // Named pipes, sockets and devices where a data file should be: never waited on, read as missing.
+#include "ExamModelAccess.h"
 #include "ExamSheet.h"
 #include "FakeServices.h"
+#include "Probe.h"
 #include "Program.h"
 #include "ProgramFolder.h"
 #include "core/platform/CuePlayer.h"
@@ -8,7 +10,7 @@
 #include "core/platform/RuntimeError.h"
 #include "core/platform/SoundOutput.h"
 #include "ui/platform/AnimatedPicture.h"
-#include "ui/shell/Form4.h"
+#include "ui/shell/SplashWindow.h"
 
 #include <QFile>
 #include <QTest>
@@ -144,7 +146,7 @@ private Q_SLOTS:
         ::unlink((folder.path() + "/configuracion/tiempo.txt").constData());
         WatchedPipe pipe(folder.path() + "/configuracion/tiempo.txt");
         testing::Program program(folder);
-        program.flow.form4()->Command1_Click();
+        testing::control<QPushButton>(*program.flow.splash(), "continueButton")->click();
         QCOMPARE(program.fake.dialogs.errors.size(), std::size_t(1));
         QCOMPARE(program.fake.dialogs.errors[0].number(), RuntimeError::FileNotFound);
         QCOMPARE(program.fake.process.endings, std::vector<int>{1});
@@ -184,9 +186,9 @@ private Q_SLOTS:
         WatchedPipe topMark(folder.path() + "/configuracion/notamasalta.txt");
         testing::ExamSheet sheet(folder, 20, QStringLiteral("Grupo"), 2, testing::drawing({0, 1}, 2));
         sheet.start();
-        QCOMPARE(sheet.form->rowsBuilt, 2);
-        QCOMPARE(sheet.form->Gif89a1->movie(), nullptr);
-        QCOMPARE(sheet.form->model.topMark, 10);
+        QCOMPARE(sheet.form->model().rowCount(), 2);
+        QCOMPARE(testing::control<platform::AnimatedPicture>(*sheet.form, "progressPicture")->movie(), nullptr);
+        QCOMPARE(testing::ExamModelAccess::topMark(sheet.form->model()), 10);
         QVERIFY2(!picture.opened(), "the picture's pipe was opened");
         QVERIFY2(!topMark.opened(), "the top mark's pipe was opened");
     }

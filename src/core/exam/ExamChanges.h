@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace exam {
@@ -28,6 +29,9 @@ struct ExamChanges
     int focusRow = 0;
     // The row a check has just given its verdict, to be told as well as painted; 0 for none.
     int judgedRow = 0;
+    // What cut the step short, if anything: raised again by the view once it has shown
+    // what the step changed before it.
+    std::exception_ptr failure;
 
     // A step touches a row or two, so the list stays short.
     void row(int r)

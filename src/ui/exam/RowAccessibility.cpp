@@ -1,6 +1,6 @@
 #include "ui/exam/RowAccessibility.h"
 
-#include "core/exam/ExamModel.h"
+#include "core/exam/ExamRow.h"
 #include "ui/platform/Accessibility.h"
 
 #include <QLabel>
@@ -27,7 +27,7 @@ QString verdictWord(Verdict verdict)
 }
 
 // A revealed row was never right: wrong, or left without an answer, or written and never checked.
-QString revealedWord(const RowState &state)
+QString revealedWord(const ExamRow &state)
 {
     if (state.verdict != Verdict::NotJudged)
         return verdictWord(state.verdict);
@@ -40,13 +40,14 @@ void setName(QWidget *widget, const QString &name)
         widget->setAccessibleName(name);
 }
 
-// A screen reader speaks a new description of the control it is on.
+// A screen reader speaks a new description of the control it is on. The toolkit raises the
+// change itself: raised again, it would be one more event in the marking's burst.
 void setDescription(QWidget *widget, const QString &description)
 {
     if (widget->accessibleDescription() == description)
         return;
     widget->setAccessibleDescription(description);
-    platform::tellScreenReader(widget, QAccessible::DescriptionChanged);
+    platform::toldScreenReader(widget, QAccessible::DescriptionChanged);
 }
 
 QString count(int n, const QString &one, const QString &many)
@@ -61,21 +62,20 @@ QString minutes(int n)
 
 } // namespace
 
-void describeRow(QWidget *questionEdit, QWidget *answerEdit, int row, const RowState &state, const QString &banner,
-                 const QString &key, bool marked)
+void describeRow(QWidget *questionEdit, QWidget *answerEdit, int row, const ExamRow &state, bool marked)
 {
     const QString question = state.revealed ? state.asked : state.question;
     setName(questionEdit, QStringLiteral("Pregunta ") + QString::number(row));
     setDescription(questionEdit, question);
     setName(answerEdit, QStringLiteral("Respuesta ") + QString::number(row));
     QString said = question;
-    if (!banner.isEmpty())
-        said += QStringLiteral(" Tema: ") + banner + u'.';
+    if (!state.banner.isEmpty())
+        said += QStringLiteral(" Tema: ") + state.banner + u'.';
     if (state.revealed) {
         said = revealedWord(state) + QStringLiteral(". ") + said;
         if (!unanswered(state.answered))
             said += QStringLiteral(" Tu respuesta: ") + state.answered + u'.';
-        said += QStringLiteral(" Respuesta esperada: ") + key + u'.';
+        said += QStringLiteral(" Respuesta esperada: ") + state.key + u'.';
     } else if (state.verdict != Verdict::NotJudged) {
         said = verdictWord(state.verdict) + QStringLiteral(". ") + said;
         // Spelled out: the box's text is read only up to its last letter on this desktop.

@@ -10,14 +10,13 @@ class QWidget;
 
 namespace exam {
 
-struct RowState;
+struct ExamRow;
 
 // Names a row's two boxes by its number and describes them by its question and its banner; a
 // judged answer box begins its description with the verdict, and on the marked sheet it adds
 // what the student wrote and, where that was not right, the answer expected. Raises the
 // description's change only when it changed.
-void describeRow(QWidget *questionEdit, QWidget *answerEdit, int row, const RowState &state, const QString &banner,
-                 const QString &key, bool marked);
+void describeRow(QWidget *questionEdit, QWidget *answerEdit, int row, const ExamRow &state, bool marked);
 
 // Speaks the verdict of a row as the student leaves it ("Respuesta 2: correcta").
 void announceVerdict(QWidget *window, int row, Verdict verdict);

@@ -62,6 +62,8 @@ void describeWindow(QWidget *window, const QString &name)
     setAccessibleRole(window, QAccessible::Window);
     if (!name.isEmpty())
         window->setAccessibleName(name);
+    // From the start, so that it sees the window go to the back and come to the front again.
+    new NewsQueue(window);
 }
 
 void showWholeText(QLabel *label, const QString &what)

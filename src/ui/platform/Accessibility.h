@@ -23,7 +23,8 @@ void listenToScreenReaderNews(ScreenReaderListener news);
 // the toolkit answers first for the classes it knows, and a bare QWidget reads as a filler.
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
-// A top-level window reads as a window; an untitled one is given a name.
+// A top-level window reads as a window; an untitled one is given a name. Its spoken news
+// (announce) go out through it.
 void describeWindow(QWidget *window, const QString &name = QString());
 
 // A label's whole text stays within reach when it wraps out of its box: the name says it

@@ -1,4 +1,4 @@
-// The three settings the set-up window hands to the exam sheet; one copy for the whole program.
+// The three choices the set-up window hands to the exam sheet; one copy for the whole program.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +7,7 @@
 
 namespace shell {
 
-struct Module1
+struct ExamSettings
 {
     std::int16_t examMinutes = 0;
     // The group folder's own name, its bytes as the file system holds them: two folders

@@ -1,8 +1,9 @@
 // What lies in a group folder besides its question files, as the file system tells it.
 #pragma once
 
+#include "core/platform/FolderEntries.h"
+
 #include <QByteArray>
-#include <QString>
 
 #include <vector>
 
@@ -11,15 +12,11 @@ namespace check {
 struct OddEntry
 {
     QByteArray path;
-    // What it is, in words: "una carpeta", "un enlace roto"...
-    QString what;
+    platform::EntryKind kind = platform::EntryKind::Other;
 };
 
 // The entries that are no regular file (links followed), hidden ones left out as the
-// program leaves them out. Nothing when the folder cannot be listed.
+// program leaves them out, by path. Nothing when the folder cannot be listed.
 std::vector<OddEntry> oddEntries(const QByteArray &folder);
-
-// A path below the program folder as the teacher finds it: each name as shown, with slashes.
-QString relativeName(const QByteArray &programFolder, const QByteArray &path);
 
 } // namespace check

@@ -3,33 +3,30 @@
 
 #include <QWidget>
 
-#include <array>
-
-class QLabel;
-class QPushButton;
-
 namespace platform {
 struct Services;
 }
 
-class Form4 : public QWidget
+namespace shell {
+
+class SplashWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form4(platform::Services &services);
+    explicit SplashWindow(platform::Services &services);
 
-    void Form_Load();
-    void Command1_Click();
-
-    QLabel *Picture = nullptr;
-    std::array<QLabel *, 7> Label1{};
-    QPushButton *Command1 = nullptr;
+    // Centres the window on the screen; it reads no file.
+    void load();
 
 Q_SIGNALS:
     // "CONTINUAR" was pressed and its cue started: the set-up window is due.
     void continued();
 
 private:
+    void continueToSetup();
+
     platform::Services &m_services;
 };
+
+} // namespace shell
