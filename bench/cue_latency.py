@@ -6,18 +6,17 @@ made, so the figures include the recorder's own buffering (about 20 ms), the sam
 
     python3 bench/cue_latency.py --program build/default/src/app/tavelin --data data [--scrolls 30]
 """
-import argparse
 import os
 import statistics
 import sys
 import time
-import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'e2e'))
 
 import layout as L  # noqa: E402
+import one_run  # noqa: E402
 import sound  # noqa: E402
 import tavelin_e2e as e2e  # noqa: E402
 
@@ -43,7 +42,7 @@ class CueLatency(e2e.EndToEnd):
         time.sleep(e2e.CUE_SPACING)
         requests.append(('CONTINUAR', recorded_seconds(program)))
         self.x.key('Return')
-        _, geometry = self.window(e2e.BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        _, geometry = self.window(e2e.SHEET_NAME, L.size_in_pixels(L.SHEET_SIZE))
         sheet = L.Sheet(geometry)
         time.sleep(e2e.CUE_SPACING)
         requests.append(('ADELANTE', recorded_seconds(program)))
@@ -75,18 +74,11 @@ class CueLatency(e2e.EndToEnd):
 
 
 def main():
-    global SCROLLS
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument('--program', type=Path, required=True, help='the built tavelin executable')
-    parser.add_argument('--data', type=Path, required=True, help='the sample data folder (for the animated picture)')
-    parser.add_argument('--scrolls', type=int, default=SCROLLS, help='how many scroll cues to ask for')
-    args = parser.parse_args()
-    SCROLLS = args.scrolls
-    artifacts = Path(os.environ.get('TMPDIR', '/tmp')) / f'tavelin-cue-latency-{os.getpid()}'
-    e2e.ARGS = argparse.Namespace(program=args.program.resolve(), data=args.data.resolve(), artifacts=artifacts)
-    artifacts.mkdir(parents=True)
-    result = unittest.TextTestRunner(verbosity=1).run(unittest.TestSuite([CueLatency('test_latency')]))
-    sys.exit(0 if result.wasSuccessful() else 1)
+    def case(args):
+        global SCROLLS
+        SCROLLS = args.scrolls
+        return CueLatency('test_latency')
+    one_run.run(__doc__, 'cue-latency', case, [('--scrolls', SCROLLS, 'how many scroll cues to ask for')])
 
 
 if __name__ == '__main__':

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-multimedia-dev libgl-dev
+    cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
     # run: "Arial" through its metric twin, Spanish standard buttons, the sound server client
     fonts-liberation qt6-translations-l10n libqt6multimedia6 qt6-qpa-plugins
     # test: a sound server to record the cues, a real X server to drive the windows
@@ -20,6 +20,8 @@ packages=(
     orca openbox x11-xkb-utils
     # style (scripts/check-style.sh): the C++ and the Python of the tests and tools
     clang-format clang-tidy flake8
+    # test: real vocabulary lessons for the importer
+    kdeedu-kvtml-data
 )
 
 missing=()

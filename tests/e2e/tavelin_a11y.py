@@ -23,6 +23,8 @@ ARGS = None
 HERE = Path(__file__).resolve().parent
 TITLE = r'^Tavelin 1\.3 - '
 BOX_TITLE = r'^Tavelin$'
+# The exam sheet has no title at all.
+SHEET_NAME = r'^$'
 APPLICATION = 'Tavelin'
 # The reader of the tree runs on the system's own interpreter, the one the packaged accessibility bindings are for.
 READER_PYTHON = '/usr/bin/python3'
@@ -210,8 +212,9 @@ class Accessibility(unittest.TestCase):
             self.assertEqual(combo['name'], text)
 
         # The exam sheet: no title, yet a named window; every button says what it does.
+        untitled = self.x.windows(SHEET_NAME)
         self.x.key('Return')
-        sheet = self.wait_window(BOX_TITLE)
+        sheet = self.wait_window(SHEET_NAME, known=untitled)
         self.wait_focus(sheet)
         tree = self.settle('sheet', lambda t: self.window_named(t, 'Hoja de examen'), 'the exam sheet in the tree')
         self.assertEqual(self.window_named(tree, 'Hoja de examen')['role'], 'frame')

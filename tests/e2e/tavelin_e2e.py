@@ -14,6 +14,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import fixture  # noqa: E402
+import screen_text  # noqa: E402
 import layout as L  # noqa: E402
 import sound  # noqa: E402
 from processes import spawn  # noqa: E402
@@ -23,6 +24,8 @@ from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, XServer, wait_until  # noqa: E
 ARGS = None
 TITLE = r'^Tavelin 1\.3 - '
 BOX_TITLE = r'^Tavelin$'
+# The exam sheet is found by its size, whatever its name: it should have none, which assertUntitled checks.
+SHEET_NAME = r''
 # A cue is a tone of 300 ms: actions that start cues keep this far apart so that each is heard on its own.
 CUE_SPACING = 0.6
 
@@ -30,9 +33,9 @@ CUE_SPACING = 0.6
 class Program:
     """One run of the program from a fixture folder, with its output kept for the report."""
 
-    def __init__(self, case, minutes, missing=(), traced=False):
+    def __init__(self, case, minutes, missing=(), traced=False, name=None):
         self.case = case
-        self.name = case.id().rsplit('.', 1)[-1]
+        self.name = name or case.id().rsplit('.', 1)[-1]
         self.folder = case.work / self.name
         self.artifacts = ARGS.artifacts / self.name
         self.artifacts.mkdir(parents=True)
@@ -214,7 +217,8 @@ class EndToEnd(unittest.TestCase):
             self.x.key('Return')
         else:
             self.x.click(*L.centre(L.to_pixels(L.SETUP_ACEPTAR, geometry[:2])))
-        exam, geometry = self.window(BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        exam, geometry = self.window(SHEET_NAME, L.size_in_pixels(L.SHEET_SIZE))
+        self.assertUntitled(exam)
         self.assertCentred(geometry, raised_twips=200)
         sheet = L.Sheet(geometry)
         shot = program.shot('sheet')
@@ -306,6 +310,60 @@ class EndToEnd(unittest.TestCase):
     def assertFolderUntouched(self, program):
         self.assertEqual(fixture.snapshot(program.folder), program.before, 'the program changed its own folder')
 
+
+    # The clock and the title, as the student sees them
+
+    def assertUntitled(self, window):
+        """The window manager finds no title to show: _NET_WM_NAME, which it reads first, and WM_NAME are empty."""
+        for prop in ('_NET_WM_NAME', 'WM_NAME'):
+            out = subprocess.run(['xprop', '-id', str(window), prop], env={**os.environ, **self.x.env},
+                                 capture_output=True, text=True, timeout=30).stdout.strip()
+            # "NAME(TYPE) = " with nothing after it, or the property not set at all.
+            value = out.split('=', 1)[1].strip() if '=' in out else ''
+            self.assertIn(value, ('', '""'), f'the sheet has a title: {out}')
+
+    def watch_clock(self, sheet, enough, timeout):
+        """Reads the clock from the screen as often as it can until enough(readings, now) holds; returns the readings:
+        (monotonic time first seen, text as read_text gives it) each time what the screen shows changed."""
+        grabber = screen_text.Grabber(self.x.display)
+        rect = sheet.control(L.SHEET_CLOCK)
+        readings, last = [], None
+        started = time.monotonic()
+        try:
+            while True:
+                shot = grabber.grab(rect)
+                now = time.monotonic()
+                if shot.rgb != last:
+                    last = shot.rgb
+                    text = screen_text.read_text(shot)
+                    if not readings or readings[-1][1] != text:
+                        readings.append((now, text))
+                if enough(readings, now):
+                    return readings
+                if now - started > timeout:
+                    self.fail(f'the clock read {[text for _, text in readings[-6:]]} for {timeout:.0f} s')
+                time.sleep(0.002)
+        finally:
+            grabber.close()
+
+    def assertTimeRunsOutOnScreen(self, program, sheet):
+        """The last seconds as the screen shows them: 0 : 1, then 0 : 0 with the tick that finds no time left, and
+        0 : 0 stays. (How soon it comes is measured by bench/clock_time_up.py.)"""
+        def settled(readings, now):
+            return readings and readings[-1][1] not in ('0:1', '0:2', '0:3') and now - readings[-1][0] > 2.0
+        readings = self.watch_clock(sheet, settled, timeout=60)
+        program.keep(self.x.shot(), 'time-up')
+        texts = [text for _, text in readings]
+        self.assertEqual(texts[-4:], ['0:3', '0:2', '0:1', '0:0'], f'the clock read {texts}')
+
+    def assertZeroAtFirstTick(self, program, sheet):
+        """An exam that starts at no time: the first tick, a second after "Inicio", shows 0 : 0, and it stays."""
+        def settled(readings, now):
+            return readings and readings[-1][1] == '0:0' and now - readings[-1][0] > 2.0
+        readings = self.watch_clock(sheet, settled, timeout=6)
+        program.keep(self.x.shot(), 'time-up')
+        self.assertIn([text for _, text in readings], (['', '0:0'], ['0:0']), 'the clock read')
+
     # Scenarios
 
     def test_a_missing_configuration_stops_with_the_error_box(self):
@@ -359,6 +417,8 @@ class EndToEnd(unittest.TestCase):
         expected = (now - then) * 4 * L.PICTURE_STEP_1_MINUTE / L.TWIPS_PER_PIXEL
         self.assertLess(abs(after - before - expected), 0.25 * expected,
                         f'the picture moved {after - before} pixels in {now - then:.1f} s')
+
+        self.assertTimeRunsOutOnScreen(program, sheet)
 
         def marked():
             shot = self.x.shot()
@@ -442,7 +502,7 @@ class EndToEnd(unittest.TestCase):
         # Overwritten in place, as a copy over the old file writes it.
         sound.write_tone(sounds / 'CONTINUAR.WAV', sound.CUE_TONES['FINAL'])
         self.x.key('Return')
-        exam, geometry = self.window(BOX_TITLE, L.size_in_pixels(L.SHEET_SIZE))
+        exam, geometry = self.window(SHEET_NAME, L.size_in_pixels(L.SHEET_SIZE))
         sheet = L.Sheet(geometry)
         time.sleep(CUE_SPACING)
         (sounds / 'ADELANTE.WAV').unlink()
@@ -474,6 +534,25 @@ class EndToEnd(unittest.TestCase):
             self.assertIn(name, opened)
         self.assertCues(program, ['LIST'])
         self.assertFolderUntouched(program)
+
+    def test_g_a_start_at_no_time_shows_0_0_at_the_first_tick(self):
+        # 0 minutes, one whose seconds do not fit in 16 bits and a negative one all start the clock at 0.
+        for minutes in (0, 547, -1):
+            with self.subTest(minutes=minutes):
+                program = Program(self, minutes=minutes, name=f'test_g_{minutes}_minutes')
+                try:
+                    sheet, windows = self.open_sheet(program, by_keyboard=True)
+                    self.assertZeroAtFirstTick(program, sheet)
+                    shot = self.wait_for_rows(program, sheet, [L.PINK] * 3, 'marked')
+                    self.assertRevealed(shot, sheet, revealed={1, 2, 3})
+                    self.leave(program, sheet, windows)
+                finally:
+                    # The next start must not find this one's windows.
+                    program.stop()
+                heard = program.cues()
+                # The final cue starts, and the check of the template row (no row was entered) cuts it short
+                # with its verdict, often before any of the final cue reaches the speaker.
+                self.assertIn(heard[-2:], (['FINAL', 'ERROR'], ['ADELANTE', 'ERROR']), f'cues heard: {heard}')
 
 
 def main():

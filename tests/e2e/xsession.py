@@ -76,6 +76,21 @@ class Shot:
             f.write(chunk(b'IEND', b''))
 
 
+def from_ppm(data):
+    """A Shot of an 8-bit binary PPM picture."""
+    # P6 header: magic, width, height, maximum value, each followed by one blank.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    width, height = int(fields[1]), int(fields[2])
+    return Shot(width, height, data[pos + 1:pos + 1 + width * height * 3])
+
+
 class XServer:
     """Xvfb on the first free display, without a window manager, so windows have no frames."""
 
@@ -117,7 +132,7 @@ class XServer:
 
     def windows(self, name_pattern):
         """Ids of the mapped windows whose name matches the regular expression, oldest first."""
-        # Read each name as a window manager would show it: an untitled window is named after the program.
+        # Read each name as a window manager would show it (_NET_WM_NAME first); an untitled window's name is empty.
         out = self.xdotool('search', '--onlyvisible', '--name', '', check=False)
         return sorted(int(w) for w in out.split()
                       if re.search(name_pattern, self.xdotool('getwindowname', w, check=False).rstrip('\n')))
@@ -147,14 +162,4 @@ class XServer:
     def shot(self):
         data = subprocess.run(['import', '-window', 'root', '-depth', '8', 'ppm:-'], env={**os.environ, **self.env},
                               capture_output=True, check=True, timeout=30).stdout
-        # P6 header: magic, width, height, maximum value, each followed by one blank.
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            start = pos
-            while not data[pos:pos + 1].isspace():
-                pos += 1
-            fields.append(data[start:pos])
-        width, height = int(fields[1]), int(fields[2])
-        return Shot(width, height, data[pos + 1:pos + 1 + width * height * 3])
+        return from_ppm(data)

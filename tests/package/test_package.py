@@ -76,8 +76,8 @@ class Packages(unittest.TestCase):
     def field(self, name):
         return run('dpkg-deb', '-f', self.deb, name).decode().strip()
 
-    def desktop_entry(self):
-        entries = list((self.tree / 'usr/share/applications').glob('*.desktop'))
+    def desktop_entry(self, suffix='.tavelin.desktop'):
+        entries = [p for p in (self.tree / 'usr/share/applications').glob('*.desktop') if p.name.endswith(suffix)]
         self.assertEqual(len(entries), 1, entries)
         parser = configparser.ConfigParser(interpolation=None)
         parser.optionxform = str
@@ -141,6 +141,15 @@ class Packages(unittest.TestCase):
         self.assertIn('preguntas', entry['Comment'])
         self.assertEqual(entry['Exec'], 'tavelin')
         self.assertIn('Education', entry['Categories'].split(';'))
+        result = subprocess.run(['desktop-file-validate', str(path)], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
+
+    def test_import_desktop_entry(self):
+        path, entry = self.desktop_entry('.importar.desktop')
+        self.assertEqual(entry['Name'], 'Importar preguntas')
+        self.assertEqual(entry['Exec'], 'tavelin-importar-ventana')
+        self.assertIn('tavelin-importar-ventana', self.commands)
+        self.assertIn('tavelin-importar', self.commands)
         result = subprocess.run(['desktop-file-validate', str(path)], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ''))
 

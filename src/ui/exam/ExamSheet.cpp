@@ -15,6 +15,7 @@
 #include "ui/platform/GroupFrame.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
+#include "ui/platform/UntitledWindow.h"
 #include "ui/platform/Widgets.h"
 #include "ui/shell/Branding.h"
 #include "ui/shell/Centring.h"
@@ -71,6 +72,8 @@ ExamSheet::ExamSheet(shell::ExamSettings &settings, platform::Services &services
     platform::setBackground(this, Qt::white);
     // No title to read out: the sheet is named for the screen reader.
     platform::describeWindow(this, QStringLiteral("Hoja de examen"));
+    // Nor one for the window manager to show, where the toolkit would name it after the program.
+    platform::keepUntitled(this);
     buildLayout();
     connectHandlers();
 }

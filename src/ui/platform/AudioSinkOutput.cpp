@@ -60,7 +60,10 @@ void AudioSinkOutput::stop()
     if (!m_playing)
         return;
     m_playing->stop();
-    delete m_playing;
+    // The sound server's sink runs the event loop while it is destroyed. Destroyed here, it would run
+    // a timer's handler (the exam's animation tick) inside the handler that starts the next cue, in
+    // the middle of that handler's step: later, it is destroyed between two events.
+    m_playing->deleteLater();
     m_playing = nullptr;
 }
 
