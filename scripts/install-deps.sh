@@ -16,6 +16,9 @@ packages=(
     strace
     # test: the desktop's accessibility service on a private session bus, read as a screen reader reads it
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
+    # test: a blind student's desktop, the screen reader Orca under a window manager (no speech server is started:
+    # the test hears the words Orca hands to speech), xkbcomp for Orca's own modifier key, xprop to see the manager
+    orca openbox x11-xkb-utils
     # style (scripts/check-style.sh): the C++ and the Python of the tests and tools
     clang-format clang-tidy flake8
     # test: real vocabulary lessons for the importer

@@ -34,18 +34,19 @@ def windows_text(lines):
     return ''.join(line + '\r\n' for line in lines).encode('cp1252')
 
 
-def lay_out(folder, program, data, minutes):
-    """Fills `folder` as the program expects to find its own folder; returns the path of the program in it."""
+def lay_out(folder, program, data, minutes, questions=QUESTIONS):
+    """Fills `folder` as the program expects to find its own folder, with a group of `questions` whose number is
+    the default; returns the path of the program in it."""
     os.makedirs(folder)
     target = folder / 'tavelin'
     shutil.copy2(program, target)  # a copy: the program finds its data beside its own executable
     config = folder / 'configuracion'
     config.mkdir()
     (config / 'tiempo.txt').write_bytes(windows_text([str(minutes), '10 minutos', '30 minutos']))
-    (config / 'preguntas.txt').write_bytes(windows_text([str(len(QUESTIONS)), '10', '20']))
+    (config / 'preguntas.txt').write_bytes(windows_text([str(len(questions)), '10', '20']))
     group = folder / 'Preguntas' / GROUP
     group.mkdir(parents=True)
-    for q in QUESTIONS:
+    for q in questions:
         (group / q.name).write_bytes(windows_text([f'Pregunta {q.name[:2]}', q.banner, q.text, q.key]))
     sounds = folder / 'sonidos'
     sounds.mkdir()

@@ -181,15 +181,15 @@ class Accessibility(unittest.TestCase):
 
     def test_every_window_read_and_driven_as_a_screen_reader_user_does(self):
         self.start(minutes=5)
-        title = None
 
-        # The splash window: a window, named by its title, whose button says what it does.
+        # The splash window: a window whose button says what it does.
         splash = self.wait_window(TITLE)
         self.wait_focus(splash)
-        tree = self.settle('splash', lambda t: any(w['name'].startswith('Tavelin 1.3 - ') for w in t.windows()),
+        tree = self.settle('splash', lambda t: any(w['name'].startswith('Tavelin 1.3') for w in t.windows()),
                            'the splash window in the tree')
-        title = tree.windows()[0]['name']
         self.assertEqual([w['role'] for w in tree.windows()], ['frame'], 'the splash window is a window')
+        # It shares its title with the set-up window; the screen reader tells the two apart.
+        self.assertEqual(tree.windows()[0]['name'], 'Tavelin 1.3: presentación')
         self.assertEqual(tree.focused()['name'], 'CONTINUAR')
         self.assertControl(tree, 'CONTINUAR', 'push button')
         self.assertControl(tree, 'Tavelin', 'label')
@@ -200,7 +200,8 @@ class Accessibility(unittest.TestCase):
         self.wait_focus(setup)
         tree = self.settle('setup', lambda t: len(t.windows()) == 2, 'the set-up window in the tree')
         self.assertEqual([w['role'] for w in tree.windows()], ['frame', 'frame'])
-        self.assertEqual([w['name'] for w in tree.windows()], [title, title])
+        self.assertEqual([w['name'] for w in tree.windows()],
+                         ['Tavelin 1.3: presentación', 'Tavelin 1.3: elección del examen'])
         self.assertControl(tree, 'ACEPTAR', 'push button')
         self.assertControl(tree, 'Grupo de preguntas', 'list')
         # A combo box reads out its text; the field inside it, which takes the focus, says what it chooses.
@@ -229,10 +230,13 @@ class Accessibility(unittest.TestCase):
         questions = {}
         for row in (1, 2, 3):
             question = self.assertControl(tree, f'Pregunta {row}', 'text')
-            answer = self.assertControl(tree, f'Respuesta {row}', 'text', description=question['text'])
+            questions[row] = next(q for q in fixture.QUESTIONS if q.text == question['text'])
+            answer = self.assertControl(tree, f'Respuesta {row}', 'text',
+                                        description=f'{question["text"]} Tema: {questions[row].banner}.')
             self.assertEqual(question['description'], question['text'])
             self.assertEqual(answer['text'], '?')
-            questions[row] = next(q for q in fixture.QUESTIONS if q.text == question['text'])
+        # The viewport is a part of the sheet, not a window of its own.
+        self.assertControl(tree, 'Preguntas', 'panel')
 
         # Into row 1 from the keyboard. Tab only moves the focus: a row is entered by the arrows (or a click), so
         # the student goes down to row 2 and back up. Then a wrong answer, and a right one in row 2.
@@ -243,13 +247,15 @@ class Accessibility(unittest.TestCase):
         self.x.key('Return')
         tree = self.settle('row1-wrong', lambda t: t.find('Respuesta 1')['description'].startswith('incorrecta'),
                            'the verdict of row 1 in its description')
-        self.assertEqual(tree.find('Respuesta 1')['description'], 'incorrecta. ' + questions[1].text)
+        self.assertEqual(tree.find('Respuesta 1')['description'],
+                         f'incorrecta. {questions[1].text} Tema: {questions[1].banner}.')
         self.assertEqual(tree.focused()['name'], 'Respuesta 2')
         self.x.type(questions[2].typed_right)
         self.x.key('Return')
         tree = self.settle('row2-right', lambda t: t.find('Respuesta 2')['description'].startswith('correcta'),
                            'the verdict of row 2 in its description')
-        self.assertEqual(tree.find('Respuesta 2')['description'], 'correcta. ' + questions[2].text)
+        self.assertEqual(tree.find('Respuesta 2')['description'],
+                         f'correcta. {questions[2].text} Tema: {questions[2].banner}.')
         self.assertIn('Aciertos: 1', [n['name'] for n in tree.nodes()])
         mark = next(n for n in tree.nodes() if n['name'].startswith('Nota: '))
         self.assertEqual(mark['name'], 'Nota: 3.33333333333333 ( sobre 10 )')
@@ -269,8 +275,16 @@ class Accessibility(unittest.TestCase):
         self.x.key('space')
         self.close_box(sheet, 'Return')
         tree = self.settle('marked', lambda t: t.find('NOTA : 3.33333333333333 ( sobre 10 )'), 'the closing line')
-        self.assertEqual(tree.find('Respuesta 2')['description'], 'correcta. ' + questions[2].text)
+        self.assertEqual(tree.find('Respuesta 2')['description'],
+                         f'correcta. {questions[2].text} Tema: {questions[2].banner}. Tu respuesta: '
+                         f'{questions[2].typed_right}.')
         self.assertEqual(tree.find('Respuesta 1')['text'], questions[1].key)
+        # Read-only, not disabled: the revealed rows stay within reach of the keyboard.
+        for row in (1, 2, 3):
+            states = tree.find(f'Respuesta {row}')['states']
+            self.assertIn('read-only', states)
+            self.assertIn('focusable', states)
+            self.assertIn('enabled', states)
 
         # The leave button from the keyboard, Yes: the program ends.
         self.focus('Salir')

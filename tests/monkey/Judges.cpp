@@ -61,8 +61,8 @@ std::optional<QString> judgeMarkedSheet(const exam::ExamSheet &form, const Marke
     for (int r = 1; r <= form.model().rowCount(); ++r) {
         const std::size_t i = std::size_t(r);
         const QLineEdit *box = testing::answerBox(form, i);
-        if (box && box->isEnabled())
-            return QStringLiteral("the answer box of row %1 of a marked sheet is enabled").arg(r);
+        if (box && !box->isReadOnly())
+            return QStringLiteral("the answer box of row %1 of a marked sheet can be written in").arg(r);
         if (box && (box->text() != now->answers[r - 1] || platform::boxColour(box) != now->boxColours[i - 1]))
             return QStringLiteral("the answer box of row %1 shows other than its row").arg(r);
         if (now->answers[r - 1] != before.answers[r - 1] || now->boxColours[i - 1] != before.boxColours[i - 1])

@@ -31,7 +31,7 @@ struct MarkedSheet
 // The count beside "Aciertos" is the number of green answer boxes (empty while none is).
 std::optional<QString> judgeCount(const exam::ExamSheet &form);
 
-// A marked sheet takes no input: every answer box refuses the focus and the typing, and
+// A marked sheet takes no input: every answer box is read-only (the keys go from row to row), and
 // nothing on the sheet changes, except by a confirmed marking, which may add a suffix.
 std::optional<MarkedSheet> markedSheet(const exam::ExamSheet &form);
 std::optional<QString> judgeMarkedSheet(const exam::ExamSheet &form, const MarkedSheet &before, bool markedAgain);

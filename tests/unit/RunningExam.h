@@ -38,6 +38,8 @@ struct RunningExam : NumberedBank
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
             qWarning("the exam sheet did not become active");
+        // What the sheet says once active (the exam begun) is said before the test begins.
+        QCoreApplication::processEvents();
     }
 
     void click(int row) { QTest::mouseClick(answerBox(form, row), Qt::LeftButton); }
@@ -71,10 +73,12 @@ struct RunningExam : NumberedBank
         return rows;
     }
     float sheetTop() const { return platform::twipRect(control<QWidget>(form, "sheet")).top; }
+    // Closed to writing: the rows given controls from now on copy the template's read-only state.
     bool marked() const
     {
-        return !control<QWidget>(form, "sheet")->isEnabled() && !control<QTimer>(form, "clockTimer")->isActive()
-            && !control<QTimer>(form, "pictureTimer")->isActive();
+        return control<QLineEdit>(form, "answerBox_0")->isReadOnly()
+            && control<QPlainTextEdit>(form, "questionBox_0")->isReadOnly()
+            && !control<QTimer>(form, "clockTimer")->isActive() && !control<QTimer>(form, "pictureTimer")->isActive();
     }
     // The cues played so far, by file name, oldest first.
     QStringList cues() const { return cueNames(sheet.fake.cues); }

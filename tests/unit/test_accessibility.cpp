@@ -12,6 +12,7 @@
 #include "ui/shell/SplashWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -35,21 +36,54 @@ std::vector<std::pair<QObject *, QAccessible::Event>> &news()
     return heard;
 }
 
+// Lets what is pending be said, then forgets everything told so far.
+void forget()
+{
+    QCoreApplication::processEvents();
+    news().clear();
+}
+
 bool told(QObject *object, QAccessible::Event type)
 {
     return std::find(news().begin(), news().end(), std::make_pair(object, type)) != news().end();
 }
 
-// The notification the sheet speaks through, and what it said last.
-platform::Announcer *announcer(exam::ExamSheet &form)
+// What the sheet's notifications said, oldest first, since the test last forgot it. The news
+// of a moment go out once the window has told that moment's changes.
+QStringList spoken()
 {
-    return form.findChild<platform::Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    QCoreApplication::processEvents();
+    QStringList said;
+    for (const auto &[object, change] : news()) {
+        if (change == QAccessible::ObjectShow && qobject_cast<platform::Announcer *>(object))
+            said.append(accessible(object)->text(QAccessible::Name));
+    }
+    return said;
 }
 
-QString spokenLast(exam::ExamSheet &form)
+QString spokenLast()
 {
-    platform::Announcer *a = announcer(form);
-    return a && told(a, QAccessible::ObjectShow) ? accessible(a)->text(QAccessible::Name) : QString();
+    const QStringList said = spoken();
+    return said.isEmpty() ? QString() : said.last();
+}
+
+// What a box showed as the focus came to it, which a screen reader is told of first.
+struct TextAtFocus
+{
+    explicit TextAtFocus(QLineEdit *box)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &context, [this, box](QWidget *, QWidget *now) {
+            if (now == box)
+                shown.append(box->text());
+        });
+    }
+    QObject context;
+    QStringList shown;
+};
+
+QTimer *clock(const exam::ExamSheet &sheet)
+{
+    return testing::control<QTimer>(sheet, "clockTimer");
 }
 
 } // namespace
@@ -77,14 +111,30 @@ private Q_SLOTS:
         RunningExam exam(3, 20, false);
         for (QWidget *window : std::initializer_list<QWidget *>{&splash, &setup, &exam.form})
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
-        QCOMPARE(accessible(&splash)->text(QAccessible::Name), splash.windowTitle());
-        QCOMPARE(accessible(&setup)->text(QAccessible::Name), setup.windowTitle());
-        // The sheet has no title bar, but a name.
+        // The splash and the set-up window share a title; the screen reader tells them apart.
+        QCOMPARE(splash.windowTitle(), setup.windowTitle());
+        QCOMPARE(accessible(&splash)->text(QAccessible::Name), QStringLiteral("Tavelin 1.3: presentación"));
+        QCOMPARE(accessible(&setup)->text(QAccessible::Name), QStringLiteral("Tavelin 1.3: elección del examen"));
+        // The sheet has no title bar, but a name; its viewport is a part of it, not a window.
         QVERIFY(exam.form.windowTitle().isEmpty());
         QCOMPARE(accessible(&exam.form)->text(QAccessible::Name), QStringLiteral("Hoja de examen"));
+        QAccessibleInterface *viewport = accessible(testing::control<QFrame>(exam.form, "viewport"));
+        QCOMPARE(viewport->role(), QAccessible::Grouping);
+        QCOMPARE(viewport->text(QAccessible::Name), QStringLiteral("Preguntas"));
         QCOMPARE(accessible(testing::control<QListWidget>(setup, "groupList"))->text(QAccessible::Name),
                  QStringLiteral("Grupo de preguntas"));
-        // The field of an editable list is what has the focus, and what is read out.
+        // The editable lists are labelled by the headings above them, which say the whole of it.
+        const std::initializer_list<std::tuple<const char *, const char *, QString>> labelled{
+            {"minutesCombo", "minutesHeading", QStringLiteral("Tiempo en minutos")},
+            {"countCombo", "countHeading", QStringLiteral("Número de preguntas")},
+        };
+        for (const auto &[field, heading, name] : labelled) {
+            const auto labels = accessible(testing::control<QComboBox>(setup, field))->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), testing::control<QLabel>(setup, heading));
+            QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+        }
+        // The field of an editable list, which has the focus, says it too.
         QCOMPARE(accessible(testing::control<QComboBox>(setup, "minutesCombo")->lineEdit())->text(QAccessible::Name),
                  QStringLiteral("Tiempo en minutos"));
         QCOMPARE(accessible(testing::control<QComboBox>(setup, "countCombo")->lineEdit())->text(QAccessible::Name),
@@ -163,7 +213,8 @@ private Q_SLOTS:
             QCOMPARE(question->text(QAccessible::Name), QStringLiteral("Pregunta %1").arg(r));
             QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("Respuesta %1").arg(r));
             QCOMPARE(question->text(QAccessible::Description), RunningExam::question(r));
-            QCOMPARE(answer->text(QAccessible::Description), RunningExam::question(r));
+            QCOMPARE(answer->text(QAccessible::Description),
+                     RunningExam::question(r) + QStringLiteral(" Tema: ") + RunningExam::banner(r) + u'.');
         }
     }
 
@@ -174,9 +225,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("spoken");
-        QTest::addRow("right") << "a01" << "correcta. Question 01?" << "Respuesta 1: correcta";
-        QTest::addRow("wrong") << "zz" << "incorrecta. Question 01?" << "Respuesta 1: incorrecta";
-        QTest::addRow("empty: not judged") << "" << "Question 01?" << "";
+        QTest::addRow("right") << "a01" << "correcta. Question 01? Tema: Banner 01." << "Respuesta 1: correcta";
+        QTest::addRow("wrong") << "zz" << "incorrecta. Question 01? Tema: Banner 01." << "Respuesta 1: incorrecta";
+        QTest::addRow("empty: not judged") << "" << "Question 01? Tema: Banner 01." << "";
         // clang-format on
     }
     void verdictsAreToldAndSpoken()
@@ -191,7 +242,7 @@ private Q_SLOTS:
         exam.press(1, Qt::Key_Return);
         QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), description);
         QCOMPARE(told(exam.box(1), QAccessible::DescriptionChanged), !spoken.isEmpty());
-        QCOMPARE(spokenLast(exam.form), spoken);
+        QCOMPARE(spokenLast(), spoken);
     }
 
     void aWrongRowTurnedRightSaysSo()
@@ -202,7 +253,8 @@ private Q_SLOTS:
         exam.box(1)->clear();
         exam.type(1, QStringLiteral("A01"));
         exam.press(1, Qt::Key_Return);
-        QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), QStringLiteral("correcta. Question 01?"));
+        QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description),
+                 QStringLiteral("correcta. Question 01? Tema: Banner 01."));
         QCOMPARE(exam.form.model().row(1).verdict, exam::Verdict::Right);
     }
 
@@ -210,24 +262,33 @@ private Q_SLOTS:
     void theTemplateRowIsNeverSpoken()
     {
         RunningExam exam(3);
+        forget();
         exam.press(1, Qt::Key_Return);
-        QCOMPARE(spokenLast(exam.form), QString());
+        QCOMPARE(spokenLast(), QString());
     }
 
     void theMarkingIsToldAndSpoken()
     {
         testing::RegionalSettings spanish(QStringLiteral("es_ES"));
-        RunningExam exam(3);
+        RunningExam exam(4);
         exam.answer(1, QStringLiteral("A01"));
         exam.answer(2, QStringLiteral("zz"));
-        news().clear();
+        exam.click(3);
+        exam.type(3, QStringLiteral("yy"));
+        forget();
         exam.markNow();
-        QCOMPARE(spokenLast(exam.form), QStringLiteral("NOTA : 3,33333333333333 ( sobre 10 )"));
-        QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description), QStringLiteral("correcta. Question 01?"));
-        QCOMPARE(accessible(exam.box(2))->text(QAccessible::Description),
-                 QStringLiteral("incorrecta, con la respuesta esperada. Question 02?"));
-        QCOMPARE(accessible(exam.box(3))->text(QAccessible::Description),
-                 QStringLiteral("sin responder, con la respuesta esperada. Question 03?"));
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Examen corregido. Aciertos: 1 de 4. NOTA : 2,5 ( sobre 10 )")});
+        // Each row says its verdict, what was written and, where that was not right, the answer expected.
+        QCOMPARE(accessible(exam.box(1))->text(QAccessible::Description),
+                 QStringLiteral("correcta. Question 01? Tema: Banner 01. Tu respuesta: A01."));
+        QCOMPARE(
+            accessible(exam.box(2))->text(QAccessible::Description),
+            QStringLiteral("incorrecta. Question 02? Tema: Banner 02. Tu respuesta: zz. Respuesta esperada: A02."));
+        QCOMPARE(
+            accessible(exam.box(3))->text(QAccessible::Description),
+            QStringLiteral("sin comprobar. Question 03? Tema: Banner 03. Tu respuesta: yy. Respuesta esperada: A03."));
+        QCOMPARE(accessible(exam.box(4))->text(QAccessible::Description),
+                 QStringLiteral("sin responder. Question 04? Tema: Banner 04. Respuesta esperada: A04."));
         // The question box reads the question with what the student wrote; its description keeps the question.
         QCOMPARE(accessible(testing::questionBox(exam.form, 2))->text(QAccessible::Description),
                  QStringLiteral("Question 02?"));
@@ -326,6 +387,196 @@ private Q_SLOTS:
         // The red of a revealed row, as the marking paints it.
         platform::setTextColour(testing::questionBox(exam.form, 2), QColor(255, 0, 0));
         QCOMPARE(bar->grab().toImage(), plain);
+    }
+
+    // Entering a row, by a key in the row above or from the sheet itself: the focus comes first, then the "?" goes,
+    // or a screen reader takes the box silently and never reads its question.
+    void theFocusComesBeforeTheRowChanges_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Enter") << int(Qt::Key_Return);
+        QTest::addRow("Down") << int(Qt::Key_Down);
+    }
+    void theFocusComesBeforeTheRowChanges()
+    {
+        QFETCH(int, key);
+        RunningExam exam(3);
+        exam.click(1);
+        const TextAtFocus row2(exam.box(2));
+        exam.press(1, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+        QCOMPARE(row2.shown, QStringList{QStringLiteral("?")});
+        QCOMPARE(exam.box(2)->text(), QString());
+    }
+
+    // "Inicio" says the exam began, and one key from the sheet enters row 1, as a click would.
+    void theExamBeginsAloudAndEnterGoesToRowOne()
+    {
+        RunningExam exam(3, 20);
+        QCOMPARE(spoken(),
+                 QStringList{QStringLiteral("Examen comenzado: 3 preguntas, 20 minutos. Intro lleva a la pregunta 1")});
+        QTRY_COMPARE(QApplication::focusWidget(), &exam.form);
+        const TextAtFocus row1(exam.box(1));
+        QTest::keyClick(&exam.form, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), exam.box(1));
+        QCOMPARE(row1.shown, QStringList{QStringLiteral("?")});
+        QCOMPARE(exam.box(1)->text(), QString());
+        QCOMPARE(exam.form.model().currentRow(), 1);
+        QCOMPARE(exam.blueRows(), QList<int>{1});
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), RunningExam::banner(1));
+        // A key an answer box leaves unused is not the sheet's: Enter in row 1 goes on to row 2.
+        exam.press(1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+    }
+
+    // Passing over a judged row checks it again: its verdict is told once, and again only for a new answer.
+    void aVerdictIsToldOnce()
+    {
+        RunningExam exam(3);
+        forget();
+        exam.answer(1, QStringLiteral("zz"));
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Respuesta 1: incorrecta")});
+        news().clear();
+        exam.press(2, Qt::Key_Up);
+        exam.press(1, Qt::Key_Down);
+        QCOMPARE(spoken(), QStringList());
+        news().clear();
+        exam.press(2, Qt::Key_Up);
+        exam.type(1, QStringLiteral("y"));
+        exam.press(1, Qt::Key_Down);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Respuesta 1: incorrecta")});
+    }
+
+    // However many rows, the marking repaints only those in sight.
+    void theMarkingTellsOnlyTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addRow("10") << 10;
+        QTest::addRow("100") << 100;
+        QTest::addRow("1000") << 1000;
+    }
+    void theMarkingTellsOnlyTheRowsInSight()
+    {
+        QFETCH(int, rows);
+        RunningExam exam(rows);
+        exam.answer(1, QStringLiteral("zz"));
+        forget();
+        exam.markNow();
+        int inSight = 0;
+        for (int r = 1; r <= rows; ++r)
+            inSight += exam.box(r) ? 1 : 0;
+        QVERIFY(inSight >= 6 && inSight <= 10);
+        const auto described = std::count_if(news().begin(), news().end(), [](const auto &told) {
+            return told.second == QAccessible::DescriptionChanged;
+        });
+        QVERIFY2(described <= 2 * inSight, qPrintable(QString::number(described)));
+        // The boxes stay enabled: a screen reader reaches them, and is told no change of state but read-only.
+        const QWidget *sheet = testing::control<QWidget>(exam.form, "sheet");
+        for (const QLineEdit *box : sheet->findChildren<QLineEdit *>())
+            QVERIFY(box->isEnabled() && box->isReadOnly());
+        for (const QPlainTextEdit *box : sheet->findChildren<QPlainTextEdit *>())
+            QVERIFY(box->isEnabled() && box->isReadOnly());
+        QCOMPARE(spoken().size(), 1);
+    }
+
+    // A screen reader that is busy with a box in front of the sheet misses what is said meanwhile: the mark waits
+    // until the sheet is active again.
+    void theMarkIsSpokenWhenTheSheetIsActiveAgain()
+    {
+        RunningExam exam(3);
+        exam.answer(1, QStringLiteral("A01"));
+        forget();
+        QWidget box;
+        exam.sheet.fake.dialogs.whileOpen = [&] {
+            box.show();
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+        };
+        exam.markNow();
+        QVERIFY(exam.marked());
+        QCOMPARE(spoken(), QStringList());
+        box.hide();
+        exam.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&exam.form));
+        // Once the screen reader has had a moment to hear the sheet active again.
+        QCOMPARE(spoken(), QStringList());
+        QTRY_COMPARE(
+            spoken(),
+            QStringList{QStringLiteral("Examen corregido. Aciertos: 1 de 3. NOTA : 3.33333333333333 ( sobre 10 )")});
+    }
+
+    // Read-only, not disabled: every row is reached from the keyboard, those out of sight too, and read with its
+    // verdict and the answer expected; nothing can be written, and the mouse does nothing in the rows.
+    void theMarkedSheetIsReadNotWritten()
+    {
+        RunningExam exam(20);
+        exam.answer(1, QStringLiteral("zz"));
+        exam.markNow();
+        // The focus leaves the rows, as it did when the sheet was disabled.
+        QWidget *sheet = testing::control<QWidget>(exam.form, "sheet");
+        QVERIFY(!QApplication::focusWidget() || !sheet->isAncestorOf(QApplication::focusWidget()));
+        const float top = exam.sheetTop();
+        QTest::keyClick(&exam.form, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), exam.box(1));
+        QVERIFY(exam.box(1)->isReadOnly() && exam.box(1)->isEnabled());
+        QVERIFY(testing::questionBox(exam.form, 1)->isReadOnly());
+        exam.type(1, QStringLiteral("abc"));
+        QCOMPARE(exam.box(1)->text(), RunningExam::key(1));
+        for (int r = 1; r < 16; ++r)
+            exam.press(r, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), exam.box(16));
+        QCOMPARE(exam.sheetTop(), top - 15000);
+        QVERIFY(exam.box(16)->isReadOnly());
+        QCOMPARE(accessible(exam.box(16))->text(QAccessible::Description),
+                 QStringLiteral("sin responder. Question 16? Tema: Banner 16. Respuesta esperada: A16."));
+        exam.press(16, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), exam.box(15));
+        // A click reaches no box: the focus stays where the keys put it.
+        QVERIFY(exam.box(17));
+        exam.click(17);
+        QCOMPARE(QApplication::focusWidget(), exam.box(15));
+        // Nothing was checked or changed on the way.
+        QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), QStringLiteral("NOTA : "));
+        QCOMPARE(exam.form.model().row(15).typed, RunningExam::key(15));
+        QCOMPARE(exam.cues(), QStringList{QStringLiteral("ERROR")});
+    }
+
+    // A sighted student sees the marked sheet as it was when it was disabled.
+    void theMarkedSheetLooksAsWhenDisabled()
+    {
+        RunningExam exam(12);
+        exam.answer(1, QStringLiteral("A01"));
+        exam.answer(2, QStringLiteral("zz"));
+        exam.markNow();
+        QWidget *viewport = testing::control<QFrame>(exam.form, "viewport");
+        const QImage readOnly = viewport->grab().toImage();
+        testing::control<QWidget>(exam.form, "sheet")->setEnabled(false);
+        QCOMPARE(viewport->grab().toImage(), readOnly);
+    }
+
+    // A key tells the time left at any moment; warnings come as 5 minutes and 1 minute are left, and the time up.
+    void theTimeIsToldOnRequestAndBeforeItRunsOut()
+    {
+        RunningExam exam(3, 6);
+        forget();
+        QTest::keyClick(&exam.form, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo restante: 6 minutos 0 segundos")});
+        news().clear();
+        for (int tick = 0; tick < 302; ++tick) {
+            testing::fire(clock(exam.form));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(testing::control<QLabel>(exam.form, "clockLabel")->text(), QStringLiteral("0 : 59"));
+        QCOMPARE(spoken(), (QStringList{QStringLiteral("Quedan 5 minutos"), QStringLiteral("Queda 1 minuto")}));
+        news().clear();
+        exam.click(2);
+        QTest::keyClick(exam.box(2), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo restante: 0 minutos 59 segundos")});
+        news().clear();
+        for (int tick = 0; tick < 100 && clock(exam.form)->isActive(); ++tick)
+            testing::fire(clock(exam.form));
+        QVERIFY(exam.marked());
+        QCOMPARE(spoken(), QStringList{QStringLiteral("Tiempo agotado. Examen corregido. Aciertos: 0 de 3. NOTA : 0")});
     }
 };
 

@@ -111,7 +111,7 @@ private Q_SLOTS:
         exam.sheet.fake.dialogs.answers = {false};
         testing::control<QPushButton>(exam.form, "markButton")->click();
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{markQuestion});
-        QVERIFY(testing::control<QWidget>(exam.form, "sheet")->isEnabled());
+        QVERIFY(!testing::control<QLineEdit>(exam.form, "answerBox_0")->isReadOnly());
         QVERIFY(testing::control<QTimer>(exam.form, "clockTimer")->isActive());
         QVERIFY(testing::control<QTimer>(exam.form, "pictureTimer")->isActive());
         QCOMPARE(exam.questionText(2), RunningExam::question(2));
@@ -126,7 +126,7 @@ private Q_SLOTS:
         exam.sheet.fake.dialogs.answers = {true};
         testing::control<QPushButton>(exam.form, "markButton")->click();
         QCOMPARE(exam.sheet.fake.dialogs.questions, QStringList{markQuestion});
-        QVERIFY(testing::control<QWidget>(exam.form, "sheet")->isEnabled());
+        QVERIFY(!testing::control<QLineEdit>(exam.form, "answerBox_0")->isReadOnly());
         QVERIFY(testing::control<QLabel>(exam.form, "bannerLabel")->text().isEmpty());
         QVERIFY(!testing::control<QPushButton>(exam.form, "startButton")->isHidden());
 
@@ -375,6 +375,7 @@ private Q_SLOTS:
         QVERIFY(exam.sheet.fake.process.endings.empty());
     }
 
+    // Nothing is checked, entered or highlighted any more; Enter only goes on to the next row to read.
     void markedSheetTakesNoInput()
     {
         RunningExam exam(3);
@@ -386,7 +387,9 @@ private Q_SLOTS:
         QVERIFY(exam.cues().isEmpty());
         QCOMPARE(exam.form.model().currentRow(), 1);
         QCOMPARE(testing::control<QLabel>(exam.form, "bannerLabel")->text(), banner);
-        QCOMPARE(exam.sheetTop(), 0.0f);
+        QCOMPARE(exam.box(1)->text(), exam.key(1));
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+        QCOMPARE(exam.sheetTop(), -1000.0f);
     }
 
     // A thousand rows: controls only for the handful in sight, at their places in twips,
@@ -481,7 +484,7 @@ private Q_SLOTS:
         QCOMPARE(platform::textColour(testing::questionBox(exam.form, 252)), testing::red);
         QCOMPARE(exam.box(252)->text(), exam.form.model().row(252).key);
         QCOMPARE(platform::textColour(exam.box(252)), QColor(Qt::white));
-        QVERIFY(!exam.box(252)->isEnabled());
+        QVERIFY(exam.box(252)->isReadOnly());
     }
 
     // What the student types in a question box stays with its row, and the marking adds to it.

@@ -209,18 +209,40 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, exam.click(1));
     }
 
+    // The marked sheet is read, row by row: the keys move the focus and the sheet with it, and nothing else.
+    void markedSheetTakesNoMoves_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focusRow");
+        QTest::addColumn<float>("sheetTop");
+        QTest::addRow("Enter") << 1 << int(exam::SheetKey::Enter) << 2 << -1000.0f;
+        QTest::addRow("Down") << 2 << int(exam::SheetKey::Down) << 3 << -1000.0f;
+        QTest::addRow("Up") << 2 << int(exam::SheetKey::Up) << 1 << 1000.0f;
+        QTest::addRow("Down from the last row") << 3 << int(exam::SheetKey::Down) << 0 << 0.0f;
+        QTest::addRow("Up from the first row") << 1 << int(exam::SheetKey::Up) << 0 << 0.0f;
+        QTest::addRow("another key") << 2 << int(exam::SheetKey::Other) << 0 << 0.0f;
+        // clang-format on
+    }
     void markedSheetTakesNoMoves()
     {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(int, focusRow);
+        QFETCH(float, sheetTop);
         ExamOnModel exam(3);
         exam.click(1);
         exam.model.mark();
         const QString banner = exam.model.banner();
         exam.click(2);
-        exam.press(1, exam::SheetKey::Enter);
+        const exam::ExamChanges changes = exam.model.pressKey(row, exam::SheetKey(key));
+        QCOMPARE(changes.focusRow, focusRow);
+        QVERIFY(changes.rows.empty() && !changes.allRows && changes.judgedRow == 0 && !changes.banner);
         QVERIFY(exam.cues().isEmpty());
         QCOMPARE(exam.model.currentRow(), 1);
         QCOMPARE(exam.model.banner(), banner);
-        QCOMPARE(exam.model.sheetTop(), 0.0f);
+        QCOMPARE(exam.model.sheetTop(), sheetTop);
     }
 
     // The scroll buttons and the keys move the same sheet top, and nothing holds it.

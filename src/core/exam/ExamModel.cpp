@@ -153,9 +153,18 @@ ExamChanges ExamModel::pressKey(int row, SheetKey key)
 {
     return step([&] {
         using platform::skipOnError;
-        // ... nor keys.
-        if (marked())
+        // ... nor keys that would change it: on the marked sheet the arrows and Enter go from row
+        // to row, the sheet following as it does in the exam, and nothing is checked.
+        if (marked()) {
+            if ((key == SheetKey::Enter || key == SheetKey::Down) && row >= 1 && row < m_rowCount) {
+                m_changes.focusRow = row + 1;
+                moveSheet(-rowPitchTwips);
+            } else if (key == SheetKey::Up && row > 1 && row <= m_rowCount) {
+                m_changes.focusRow = row - 1;
+                moveSheet(rowPitchTwips);
+            }
             return;
+        }
         // The row is checked even where there is no row to move to.
         if (key == SheetKey::Enter || key == SheetKey::Down) {
             skipOnError([this] { checkAnswer(); });
@@ -347,6 +356,9 @@ void ExamModel::revealRows()
         ExamRow &row = m_rows[std::size_t(r)];
         if (row.verdict == Verdict::Right)
             continue;
+        // A second marking finds the key in the box: the student's answer is the first one.
+        if (!row.revealed)
+            row.answered = row.typed;
         row.revealed = true;
         row.asked = row.question;
         row.question += QStringLiteral(" ... (¡¡¡") + row.typed + QStringLiteral("!!!)");

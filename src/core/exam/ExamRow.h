@@ -32,6 +32,8 @@ struct ExamRow
     // Once the marking has revealed the row: the question as it was asked, before the
     // student's answer was appended to it.
     QString asked;
+    // What the student had written when the marking put the key in its place.
+    QString answered;
     Verdict verdict = Verdict::NotJudged;
     RowLook look = RowLook::AsLaidOut;
     bool revealed = false;

@@ -13,6 +13,7 @@
 #include "ui/platform/BoundedText.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ErrorPolicy.h"
+#include "ui/platform/GroupFrame.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 #include "ui/platform/UntitledWindow.h"
@@ -23,8 +24,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <exception>
@@ -108,7 +111,7 @@ void ExamSheet::buildLayout()
         = makePictureButton(this, QStringLiteral("leaveButton"), {10800, 0, 495, 615}, QColor(0xFF, 0x00, 0x00),
                             QStringLiteral(":/tavelin/leave.png"), QStringLiteral("Salir"));
 
-    m_viewport = new QFrame(this);
+    m_viewport = new platform::GroupFrame(this);
     m_viewport->setObjectName(QStringLiteral("viewport"));
     m_viewport->setFrameShape(QFrame::Box);
     m_viewport->setLineWidth(1);
@@ -176,6 +179,9 @@ void ExamSheet::connectHandlers()
     connect(m_rows, &RowPool::keyPressed, this, &ExamSheet::pressKey);
     connect(m_rows, &RowPool::answerEdited, this, &ExamSheet::editAnswer);
     connect(m_rows, &RowPool::questionEdited, this, &ExamSheet::editQuestion);
+    // A key no control of the sheet uses: the time left, spoken wherever the focus is.
+    auto *timeLeft = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(timeLeft, &QShortcut::activated, this, &ExamSheet::tellTimeLeft);
 }
 
 void ExamSheet::load()
@@ -247,6 +253,7 @@ void ExamSheet::start()
         // would fill a row that was never entered. Rows are entered by the student.
         setFocus(Qt::OtherFocusReason);
     });
+    skipOnError([this] { platform::announce(this, spokenExamBegun(m_model.rowCount(), m_settings.examMinutes)); });
     skipOnError([this] {
         m_clockTimer->start();
         m_pictureTimer->start();
@@ -255,7 +262,7 @@ void ExamSheet::start()
     skipOnError([this] { m_progressPicture->showPicture(); });
 }
 
-// The marked sheet takes no more input.
+// The marked sheet takes no more input; its keys only go from row to row.
 void ExamSheet::enterRow(int row)
 {
     if (!m_model.marked())
@@ -264,8 +271,39 @@ void ExamSheet::enterRow(int row)
 
 void ExamSheet::pressKey(int row, SheetKey key)
 {
-    if (!m_model.marked())
-        platform::skipOnError([&] { showChanges(m_model.pressKey(row, key)); });
+    platform::skipOnError([&] { showChanges(m_model.pressKey(row, key)); });
+}
+
+void ExamSheet::keyPressEvent(QKeyEvent *event)
+{
+    const bool toRows = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Down;
+    // Keys an answer box leaves unused come up here too: only the sheet's own count.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool onSheet = !focus || focus == this;
+    if (!toRows || !onSheet || m_model.state() == ExamState::NotStarted || m_model.rowCount() < 1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    platform::untrapped(m_services, [this] {
+        // As a click into row 1 would: the focus first, then the row entered.
+        m_rows->sync(m_model, 1);
+        m_rows->focusAnswer(1);
+        if (!m_model.marked())
+            showChanges(m_model.enterRow(1));
+    });
+}
+
+void ExamSheet::tellTimeLeft()
+{
+    switch (m_model.state()) {
+    case ExamState::NotStarted: platform::announce(this, m_lengthLabel->accessibleName()); break;
+    case ExamState::Running:
+        // Before the clock's first tick it shows nothing: the whole exam is left.
+        platform::announce(
+            this, spokenTimeLeft(m_model.clockText().isEmpty() ? m_settings.examMinutes * 60 : m_model.clockSeconds()));
+        break;
+    case ExamState::Marked: platform::announce(this, QStringLiteral("Examen corregido")); break;
+    }
 }
 
 void ExamSheet::editAnswer(int row, const QString &text)
@@ -338,24 +376,27 @@ void ExamSheet::showChanges(const ExamChanges &changes)
 
 void ExamSheet::paint(const ExamChanges &changes)
 {
-    if (changes.state && m_model.marked())
+    const bool justMarked = changes.state && m_model.marked();
+    if (justMarked)
         freezeSheet();
     if (changes.sheetTop)
         platform::setTwipTop(m_sheet, m_model.sheetTop());
     if (changes.sheetTop || changes.state || changes.focusRow != 0)
         m_rows->sync(m_model, changes.focusRow);
+    // The focus moves before the row it enters is repainted: a box that reports a new text
+    // before it has the focus is taken over silently by a screen reader, which then never reads
+    // its question. A box that cannot take the focus leaves it where it was.
+    if (changes.focusRow >= 1 && changes.focusRow <= ExamModel::maxRows)
+        platform::skipOnError([&] { m_rows->focusAnswer(changes.focusRow); });
     if (changes.allRows) {
         m_rows->paintAll(m_model);
     } else {
         for (int r : changes.rows)
             m_rows->paintRow(m_model, r);
     }
-    // A box that cannot take the focus leaves it where it was.
-    if (changes.focusRow >= 1 && changes.focusRow <= ExamModel::maxRows)
-        platform::skipOnError([&] { m_rows->focusAnswer(changes.focusRow); });
     // A verdict is told as well as painted, before the marking it may complete is.
     if (changes.judgedRow != 0)
-        announceVerdict(this, changes.judgedRow, m_model.row(changes.judgedRow).verdict);
+        tellVerdict(changes.judgedRow);
     if (changes.banner) {
         platform::setBannerText(m_bannerLabel, m_model.banner());
         platform::showWholeText(m_bannerLabel);
@@ -366,11 +407,16 @@ void ExamSheet::paint(const ExamChanges &changes)
         m_markLabel->setText(m_model.markText());
         platform::showWholeText(m_markLabel, QStringLiteral("Nota"));
     }
-    if (changes.state && m_model.marked())
-        platform::announce(this, m_bannerLabel->text());
+    if (justMarked) {
+        // The clock shows 0 : 0 only when the time ran out.
+        const bool timeUp = !m_model.clockText().isEmpty() && m_model.clockSeconds() == 0;
+        platform::announce(this, spokenMarking(timeUp, m_model.countText(), m_model.rowCount(), m_model.markText()));
+    }
     if (changes.clock) {
         m_clockLabel->setText(m_model.clockText());
         describeClock(m_clockLabel, m_model.clockSeconds());
+        if (!m_model.marked())
+            platform::announce(this, spokenWarning(m_model.clockSeconds()));
     }
     if (changes.picture)
         m_progressPicture->moveLeft(float(m_model.pictureLeft()));
@@ -382,7 +428,19 @@ void ExamSheet::freezeSheet()
     m_pictureTimer->stop();
     m_progressPicture->hidePicture();
     // The scroll buttons lie outside the sheet and go on moving it.
-    m_sheet->setEnabled(false);
+    m_rows->closeToWriting();
+}
+
+// A verdict is told once: passing over a judged row again checks it again, and its
+// description already says it.
+void ExamSheet::tellVerdict(int row)
+{
+    const ExamRow &judged = m_model.row(row);
+    const QString told = QString::number(int(judged.verdict)) + u' ' + judged.typed;
+    if (m_toldVerdicts.value(row) == told)
+        return;
+    m_toldVerdicts.insert(row, told);
+    announceVerdict(this, row, judged.verdict);
 }
 
 } // namespace exam

@@ -4,9 +4,12 @@
 #include "core/exam/ExamModel.h"
 #include "core/platform/FileList.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -48,6 +51,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // With the focus on the sheet itself (after "Inicio", after the time ran out), Enter or
+    // Down enters row 1.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class testing::ExamModelAccess;
@@ -76,6 +82,10 @@ private:
     void paint(const ExamChanges &changes);
     // The marked sheet: clock and picture stopped, the rows closed to input.
     void freezeSheet();
+    // Speaks a row's verdict, unless it was told already for the same answer.
+    void tellVerdict(int row);
+    // Speaks the time left, whenever the student asks.
+    void tellTimeLeft();
 
     shell::ExamSettings &m_settings;
     platform::Services &m_services;
@@ -99,6 +109,8 @@ private:
     platform::AnimatedPicture *m_progressPicture = nullptr;
     QTimer *m_clockTimer = nullptr;
     QTimer *m_pictureTimer = nullptr;
+    // The verdict and the answer last told of each row.
+    QHash<int, QString> m_toldVerdicts;
 };
 
 } // namespace exam

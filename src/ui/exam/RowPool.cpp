@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -182,7 +183,7 @@ void RowPool::makeTemplate()
     question->setFocusPolicy(Qt::ClickFocus);
     question->setTabChangesFocus(true);
     platform::setTextColour(question, Qt::black);
-    // White even when the marked sheet is disabled, so the revealed rows read as before.
+    // White in every state, so that the revealed rows read as before.
     platform::setBoxColour(question, Qt::white);
     constexpr TwipBox box = questionBox;
     platform::setTwipRect(question, {box.left, box.top, box.width, box.height});
@@ -276,6 +277,9 @@ void RowPool::giveControls(const ExamModel &model, int row)
     placeBelow(m_template.number, controls.number, row);
     placeBelow(m_template.question, controls.question, row);
     placeBelow(m_template.answer, controls.answer, row);
+    // Spare controls were made before the marking closed the sheet.
+    if (m_template.answer->isReadOnly())
+        closeToWriting(controls);
     controls.rule->setObjectName(rowName(m_template.rule, row));
     const platform::LineControl *rule = m_template.rule;
     const float drop = ExamModel::rowPitchTwips * float(row);
@@ -344,8 +348,7 @@ void RowPool::paintRow(const ExamModel &model, int row)
     platform::setTextColour(controls.answer, answerTextColour(shown));
     platform::setBoxColour(controls.answer, verdictColour(shown.verdict));
     // Reused controls must not keep another row's name.
-    describeRow(controls.question, controls.answer, row, shown.revealed ? shown.asked : shown.question, shown.verdict,
-                shown.revealed);
+    describeRow(controls.question, controls.answer, row, shown, model.marked());
 }
 
 void RowPool::paintAll(const ExamModel &model)
@@ -360,6 +363,33 @@ void RowPool::focusAnswer(int row)
     if (found == m_rows.end())
         throw platform::RuntimeError(platform::RuntimeError::InvalidIndex, QString::number(row));
     found->second.answer->setFocus(Qt::OtherFocusReason);
+}
+
+// Read-only, not disabled: a screen reader still reaches every row by the keyboard and reads
+// what the marking revealed, and nothing can be written. The rows given controls later copy the
+// template.
+void RowPool::closeToWriting()
+{
+    closeToWriting(m_template);
+    for (const auto &[r, controls] : m_rows)
+        closeToWriting(controls);
+    // The focus leaves the rows as it did when the sheet was disabled.
+    if (focusedRow() != 0)
+        QApplication::focusWidget()->clearFocus();
+}
+
+// As the disabled sheet looked and took the mouse: no click or wheel reaches the boxes, and
+// the question's scroll bar and the rule are greyed. Only the keyboard goes from answer to answer.
+void RowPool::closeToWriting(const Controls &controls)
+{
+    controls.rule->setEnabled(false);
+    controls.question->setReadOnly(true);
+    controls.question->setFocusPolicy(Qt::NoFocus);
+    controls.question->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controls.question->verticalScrollBar()->setEnabled(false);
+    controls.answer->setReadOnly(true);
+    controls.answer->setFocusPolicy(Qt::TabFocus);
+    controls.answer->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 int RowPool::focusedRow() const

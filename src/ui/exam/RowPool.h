@@ -56,6 +56,8 @@ public:
     // A row without controls cannot take the focus: a run-time error, as a missing member
     // of a control family would be.
     void focusAnswer(int row);
+    // The marked sheet: every row read-only from now on, and the focus out of the rows.
+    void closeToWriting();
 
 Q_SIGNALS:
     // A click into a row's answer box, once the box has the focus it gave.
@@ -78,6 +80,7 @@ private:
     };
 
     void makeTemplate();
+    static void closeToWriting(const Controls &controls);
     Controls makeControls();
     void giveControls(const ExamModel &model, int row);
     void takeControls(int row);

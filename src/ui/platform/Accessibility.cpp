@@ -1,6 +1,6 @@
 #include "ui/platform/Accessibility.h"
 
-#include "ui/platform/Announcer.h"
+#include "ui/platform/NewsQueue.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -33,6 +33,11 @@ void tellScreenReader(QObject *object, QAccessible::Event change)
 {
     QAccessibleEvent event(object, change);
     QAccessible::updateAccessibility(&event);
+    toldScreenReader(object, change);
+}
+
+void toldScreenReader(QObject *object, QAccessible::Event change)
+{
     if (listener())
         listener()(object, change);
 }
@@ -57,6 +62,8 @@ void describeWindow(QWidget *window, const QString &name)
     setAccessibleRole(window, QAccessible::Window);
     if (!name.isEmpty())
         window->setAccessibleName(name);
+    // From the start, so that it sees the window go to the back and come to the front again.
+    new NewsQueue(window);
 }
 
 void showWholeText(QLabel *label, const QString &what)
@@ -78,10 +85,10 @@ void showWholeText(QLabel *label, const QString &what)
 
 void announce(QWidget *window, const QString &message)
 {
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->say(message);
+    auto *news = window->findChild<NewsQueue *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!news)
+        news = new NewsQueue(window);
+    news->say(message);
 }
 
 } // namespace platform

@@ -13,12 +13,15 @@
 #include "ui/shell/Branding.h"
 #include "ui/shell/Centring.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace setup {
 namespace {
@@ -47,12 +50,14 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, const TwipRect &rect,
     return combo;
 }
 
-// On this desktop a combo box reads out its text as its name; the field inside it, which
-// has the focus, is where a screen reader looks for what the list chooses.
-void nameCombo(QComboBox *combo, const QString &name)
+// On this desktop a combo box reads out its text as its name, and a screen reader names it by
+// the label that is its buddy; the field inside it, which has the focus, says it too.
+void nameCombo(QComboBox *combo, QLabel *label, const QString &name)
 {
-    combo->setAccessibleName(name);
     combo->lineEdit()->setAccessibleName(name);
+    label->setBuddy(combo);
+    // The heading in capitals says half of it, and a screen reader reads one label only.
+    label->setAccessibleName(name);
 }
 
 } // namespace
@@ -65,7 +70,7 @@ SetupWindow::SetupWindow(shell::ExamSettings &settings, platform::Services &serv
     setObjectName(QStringLiteral("setupWindow"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(shell::programIcon());
-    platform::describeWindow(this);
+    platform::describeWindow(this, shell::spokenWindowName(QStringLiteral("elección del examen")));
     platform::setClientSizeTwips(this, 8025, 6495);
     platform::setBackground(this, Qt::white);
 
@@ -96,16 +101,19 @@ SetupWindow::SetupWindow(shell::ExamSettings &settings, platform::Services &serv
                                               platform::arialFont(15.75, true), green);
     minutesUnit->setText(QStringLiteral("en minutos"));
     m_minutesCombo = makeCombo(this, QStringLiteral("minutesCombo"), {4080, 2040, 3615, 525}, green);
-    nameCombo(m_minutesCombo, QStringLiteral("Tiempo en minutos"));
+    nameCombo(m_minutesCombo, minutesHeading, QStringLiteral("Tiempo en minutos"));
     QLabel *countHeading = platform::makeLabel(this, QStringLiteral("countHeading"), {4080, 3120, 3495, 495},
                                                platform::arialFont(18, true), purple);
     countHeading->setText(QStringLiteral("PREGUNTAS "));
     m_countCombo = makeCombo(this, QStringLiteral("countCombo"), {4080, 3720, 3615, 525}, purple);
-    nameCombo(m_countCombo, QStringLiteral("Número de preguntas"));
+    nameCombo(m_countCombo, countHeading, QStringLiteral("Número de preguntas"));
 
     m_acceptButton = platform::makeButton(this, QStringLiteral("acceptButton"), {1440, 5400, 4815, 855},
                                           platform::arialFont(27.75, true), QColor(0x00, 0xFF, 0x00));
     m_acceptButton->setText(QStringLiteral("ACEPTAR"));
+
+    // On entering the list a screen reader hears the list, not the group chosen in it.
+    m_groupList->installEventFilter(this);
 
     setTabOrder(m_acceptButton, m_groupList);
     setTabOrder(m_groupList, m_minutesCombo);
@@ -182,6 +190,21 @@ void SetupWindow::lockQuestionCount()
 }
 
 // Closing the set-up window ends the program at once, whatever other windows are open.
+bool SetupWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_groupList && event->type() == QEvent::FocusIn) {
+        // Once the list has told its own focus: its current entry takes it.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_groupList->hasFocus() || m_groupList->currentRow() < 0)
+                return;
+            QAccessibleEvent entry(m_groupList, QAccessible::Focus);
+            entry.setChild(m_groupList->currentRow());
+            QAccessible::updateAccessibility(&entry);
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SetupWindow::closeEvent(QCloseEvent *event)
 {
     m_services.process.endNow(0);

@@ -14,6 +14,11 @@ QString windowTitle()
     return QStringLiteral("Tavelin ") + QLatin1StringView(tavelin::version) + QStringLiteral(" - ") + makerContact();
 }
 
+QString spokenWindowName(const QString &role)
+{
+    return QStringLiteral("Tavelin ") + QLatin1StringView(tavelin::version) + QStringLiteral(": ") + role;
+}
+
 QIcon programIcon()
 {
     return QIcon(QStringLiteral(":/tavelin/icon.png"));

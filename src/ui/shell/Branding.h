@@ -7,6 +7,8 @@
 namespace shell {
 
 QString windowTitle();
+// What a screen reader calls a window whose title it shares with others: the program, then `role`.
+QString spokenWindowName(const QString &role);
 QString makerContact();
 QIcon programIcon();
 

@@ -35,7 +35,8 @@ SplashWindow::SplashWindow(platform::Services &services)
     setObjectName(QStringLiteral("splashWindow"));
     setWindowTitle(shell::windowTitle());
     setWindowIcon(programIcon());
-    platform::describeWindow(this);
+    // The set-up window has the same title: the screen reader tells the two apart.
+    platform::describeWindow(this, shell::spokenWindowName(QStringLiteral("presentación")));
     platform::setClientSizeTwips(this, 6915, 6345);
     platform::setBackground(this, QColor(0xFF, 0x80, 0x00));
 
