@@ -296,9 +296,10 @@ private:
                 continue;
             ++m_answers;
             box->selectAll();
-            // A long answer is pasted, in one piece.
+            // A long answer is pasted, in one piece; a read-only box (the marked sheet's) refuses a
+            // paste as it refuses keys, which insert() alone would not.
             const QString &key = form->model().row(r).key;
-            if (key.size() > 100)
+            if (key.size() > 100 && !box->isReadOnly())
                 box->insert(chance(0.5) ? key.toUpper() : key);
             for (QChar c : key.size() > 100 ? QString() : key) {
                 const QChar typed = chance(0.5) ? c.toUpper() : c.toLower();
