@@ -762,8 +762,9 @@ private Q_SLOTS:
         QFile::remove(at(program, QStringLiteral("sonidos/LIST.WAV")));
         const QStringList lines = check::runCommand({banks.path()}, program.path()).out.split(QLatin1Char('\n'));
         QCOMPARE(lines.filter(QStringLiteral(": ")).size(), 2);
-        QVERIFY2(lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: error: tiene finales de línea de Unix")),
-                 qPrintable(lines[0]));
+        QVERIFY2(
+            lines[0].startsWith(QStringLiteral("Preguntas/Grupo/x-unix.txt: error: tiene finales de línea de Unix")),
+            qPrintable(lines[0]));
         QVERIFY2(lines[1].startsWith(QStringLiteral("sonidos/LIST.WAV: ")), qPrintable(lines[1]));
     }
 
