@@ -158,6 +158,18 @@ class EndToEnd(unittest.TestCase):
         found, share = shot.dominant(L.inner(rect, 5))
         self.assertEqual((found, share > 0.5), (colour, True), f'{what} at {rect} shows {found} ({share:.0%})')
 
+    def shot_showing(self, program, name, rect, colour, what, timeout=15):
+        """A screenshot once the window has painted `rect` in `colour`: a window is mapped before it is painted,
+        which a loaded machine (the sanitizer build) makes easy to catch."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = program.shot(name)
+            found, share = shot.dominant(L.inner(rect, 5))
+            if (found == colour and share > 0.5) or time.monotonic() > deadline:
+                self.assertColour(shot, rect, colour, what)
+                return shot
+            time.sleep(0.1)
+
     def ink(self, shot, rect, colour):
         return shot.colours(L.inner(rect, 3)).get(colour, 0)
 
@@ -202,15 +214,13 @@ class EndToEnd(unittest.TestCase):
         """Splash, set-up window, exam sheet: returns the sheet and the ids of the windows open."""
         splash, geometry = self.window(TITLE, L.size_in_pixels(L.SPLASH_SIZE))
         self.assertCentred(geometry)
-        shot = program.shot('splash')
-        self.assertColour(shot, L.to_pixels(L.SPLASH_CONTINUAR, geometry[:2]), L.GREEN, '"CONTINUAR"')
+        self.shot_showing(program, 'splash', L.to_pixels(L.SPLASH_CONTINUAR, geometry[:2]), L.GREEN, '"CONTINUAR"')
         self.wait_focus(splash)
         self.x.key('Return')
         setup, geometry = self.window(TITLE, L.size_in_pixels(L.SETUP_SIZE), known=[splash])
         self.assertCentred(geometry)
         self.wait_focus(setup)
-        shot = program.shot('setup')
-        self.assertColour(shot, L.to_pixels(L.SETUP_ACEPTAR, geometry[:2]), L.GREEN, '"ACEPTAR"')
+        shot = self.shot_showing(program, 'setup', L.to_pixels(L.SETUP_ACEPTAR, geometry[:2]), L.GREEN, '"ACEPTAR"')
         self.assertColour(shot, L.to_pixels(L.SETUP_GROUPS, geometry[:2]), L.ORANGE, 'the group list')
         time.sleep(CUE_SPACING)
         if by_keyboard:
@@ -221,8 +231,7 @@ class EndToEnd(unittest.TestCase):
         self.assertUntitled(exam)
         self.assertCentred(geometry, raised_twips=200)
         sheet = L.Sheet(geometry)
-        shot = program.shot('sheet')
-        self.assertColour(shot, sheet.control(L.SHEET_INICIO), L.GREEN, '"Inicio"')
+        self.shot_showing(program, 'sheet', sheet.control(L.SHEET_INICIO), L.GREEN, '"Inicio"')
         time.sleep(CUE_SPACING)
         self.x.click(*L.centre(sheet.control(L.SHEET_INICIO)))
         self.wait_for_rows(program, sheet, [L.PINK] * 3, 'started')
