@@ -240,9 +240,8 @@ void RowPool::sync(const ExamModel &model, int needed)
             unwanted.push_back(r);
     }
     // Taken back from the last row up, so that the spare controls are reused in the order they always were.
-    // (A reverse iterator rather than a reversed view, which clang cannot build with this standard library.)
-    for (auto r = unwanted.rbegin(); r != unwanted.rend(); ++r)
-        takeControls(*r);
+    // (Reverse iterators rather than a reversed view, which clang cannot build with this standard library.)
+    std::for_each(unwanted.rbegin(), unwanted.rend(), [this](int r) { takeControls(r); });
     for (int r = first; r <= last; ++r)
         giveControls(model, r);
     if (needed >= 1 && needed <= model.rowCount())
