@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "ui/platform/ErrorPolicy.h"
+#include "ui/platform/ScreenReaderGate.h"
+#include "ui/platform/WholeLineAccessible.h"
 
 #include <QLibraryInfo>
 #include <QStyleFactory>
@@ -19,6 +21,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     auto *translator = new QTranslator(this);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
+    platform::gateScreenReaderNews();
+    platform::WholeLineAccessible::readEveryLineWhole();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -151,6 +151,17 @@ class ScreenReader:
             raise RuntimeError('the screen reader ended at its start: ' + self.log())
         return self.ear.since(0)
 
+    def debug_mark(self):
+        """Where the reader's debug log ends now."""
+        return self.debug_log.stat().st_size if self.debug_log.exists() else 0
+
+    def dropped_since(self, mark):
+        """The reader's own words, in its debug log since `mark`, for each time it fell too far behind the program
+        and dropped what it had not yet read."""
+        with open(self.debug_log, 'rb') as log:
+            log.seek(mark)
+            return [line for line in log.read().decode(errors='replace').splitlines() if 'events pruned' in line]
+
     def log(self):
         self._log.flush()
         return (self.folder / 'orca.log').read_text(errors='replace')

@@ -27,6 +27,8 @@ TIME_LEFT_KEY = 'ctrl+t'
 WHERE_AM_I = 'KP_Enter'
 REVIEW_TOP = 'Insert+KP_Home'
 REVIEW_NEXT_LINE = 'KP_Page_Up'
+# What the reader says of a text selected or let go of: noise when the student only moves from control to control.
+SELECTION_WORDS = r'(?i)\bseleccionado|selección eliminada'
 # A step that misses this many words stops the exam: the keys that follow would land anywhere. A trial run
 # (TAVELIN_ORCA_TRIAL=1) goes on to the end, and TAVELIN_ORCA_QUESTIONS=n gives the whole exam n numbered questions.
 TRIAL = os.environ.get('TAVELIN_ORCA_TRIAL') == '1'
@@ -137,9 +139,10 @@ class Exam:
         self.case.assertFalse(self.misses, self.report())
 
     def focus_by_tab(self, pattern, keys=12):
-        """Presses Tab until the reader names the control the pattern matches."""
+        """Presses Tab until the reader names the control the pattern matches. Moving on selects nothing, and lets
+        go of nothing, that the reader would speak of."""
         for _ in range(keys):
-            said = self.step(f'Tab towards /{pattern}/', keys=['Tab'])
+            said = self.step(f'Tab towards /{pattern}/', keys=['Tab'], absent=[SELECTION_WORDS])
             if re.search(pattern, said):
                 return said
         self.misses.append(f'Tab never reached /{pattern}/')
@@ -200,8 +203,10 @@ class ScreenReaderExam(unittest.TestCase):
         if heard_whole:
             exam.step('to the list', keys=['Tab'], expect=['Grupo de preguntas', fixture.GROUP])
             exam.step('to the minutes', keys=['Tab'], expect=[words('Tiempo en minutos'), rf'\b{minutes}\b'])
-            exam.step('to the questions', keys=['Tab'], expect=[words('Número de preguntas'), rf'\b{questions}\b'])
-            exam.step('to ACEPTAR', keys=['Tab'], expect=['ACEPTAR'])
+            # An editable list's figure shows selected while it has the focus; letting it go is not spoken.
+            exam.step('to the questions', keys=['Tab'], expect=[words('Número de preguntas'), rf'\b{questions}\b'],
+                      absent=[words('Texto no seleccionado')])
+            exam.step('to ACEPTAR', keys=['Tab'], expect=['ACEPTAR'], absent=[words('Texto no seleccionado')])
         exam.step('ACEPTAR', keys=['Return'], expect=['Hoja de examen', 'Inicio'])
         exam.step('Inicio', keys=['Return'], expect=[words(f'Examen comenzado: {questions} preguntas, '
                                                            f'{minutes} minuto{"" if minutes == 1 else "s"}'),
@@ -210,7 +215,11 @@ class ScreenReaderExam(unittest.TestCase):
     def mark_by_button(self, exam, right, questions):
         exam.focus_by_tab('Corregir el examen')
         exam.step('mark button', keys=['space'], expect=[re.escape('¿Quieres que corrija este control?')])
+        behind = self.reader.debug_mark()
         exam.step('Yes', keys=['Return'], expect=[mark_said(right, questions)], quiet=2)
+        # The marking repaints every row in sight: the reader is told so little of it that it never falls so far
+        # behind that it drops what it has not read.
+        exam.misses += [f'Yes: the reader dropped news: {line}' for line in self.reader.dropped_since(behind)]
 
     def leave(self, exam):
         exam.focus_by_tab('Salir')
@@ -230,6 +239,10 @@ class ScreenReaderExam(unittest.TestCase):
                 said = exam.step(f'review row {row}', keys=['Down'], expect=[words(f'Respuesta {row}')])
             if not re.search(rf'(?<!in){verdict}', said):
                 exam.misses.append(f'review row {row}: "{verdict}" not said')
+            # The box itself is read to its last letter: what was typed, or the answer the marking wrote back.
+            shown = typed if verdict == 'correcta' else question and question.key
+            if shown and not re.search(rf'^{re.escape(shown)}\.?$', said, re.M):
+                exam.misses.append(f'review row {row}: the box\'s "{shown}" not read whole')
             heard = [question.text] if question else []
             heard += [f'Tu respuesta: {typed}'] if typed else []
             heard += [f'Respuesta esperada: {question.key}'] if question and verdict != 'correcta' else []

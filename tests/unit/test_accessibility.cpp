@@ -8,6 +8,8 @@
 #include "ui/exam/RowAccessibility.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Announcer.h"
+#include "ui/platform/ScreenReaderGate.h"
+#include "ui/platform/WholeLineAccessible.h"
 #include "ui/setup/SetupWindow.h"
 #include "ui/shell/SplashWindow.h"
 
@@ -97,6 +99,7 @@ private Q_SLOTS:
     {
         platform::listenToScreenReaderNews(
             [](QObject *object, QAccessible::Event change) { news().emplace_back(object, change); });
+        platform::WholeLineAccessible::readEveryLineWhole();
     }
     void init() { news().clear(); }
     void cleanupTestCase() { platform::listenToScreenReaderNews(nullptr); }
@@ -477,6 +480,106 @@ private Q_SLOTS:
         for (const QPlainTextEdit *box : sheet->findChildren<QPlainTextEdit *>())
             QVERIFY(box->isEnabled() && box->isReadOnly());
         QCOMPARE(spoken().size(), 1);
+    }
+
+    // A box's text, caret and selection are news only where the focus is. The marking repaints every row in sight,
+    // and a screen reader told of each falls behind and drops what matters, the mark among them.
+    void textIsNewsOnlyWhereTheFocusIs()
+    {
+        RunningExam exam(3);
+        exam.click(1);
+        QVERIFY(exam.box(1)->hasFocus());
+        for (QLineEdit *box : {exam.box(1), exam.box(2)}) {
+            const bool focused = box == exam.box(1);
+            QCOMPARE(platform::worthTelling(QAccessibleTextInsertEvent(box, 0, QStringLiteral("a"))), focused);
+            QCOMPARE(platform::worthTelling(QAccessibleTextRemoveEvent(box, 0, QStringLiteral("?"))), focused);
+            QCOMPARE(
+                platform::worthTelling(QAccessibleTextUpdateEvent(box, 0, QStringLiteral("?"), QStringLiteral("A02"))),
+                focused);
+            QCOMPARE(platform::worthTelling(QAccessibleTextCursorEvent(box, 1)), focused);
+            QCOMPARE(platform::worthTelling(QAccessibleTextSelectionEvent(box, 0, 1)), focused);
+            // What the row says of itself, and its state, are told wherever it is.
+            QVERIFY(platform::worthTelling(QAccessibleEvent(box, QAccessible::DescriptionChanged)));
+            QAccessible::State readOnly;
+            readOnly.readOnly = true;
+            QVERIFY(platform::worthTelling(QAccessibleStateChangeEvent(box, readOnly)));
+        }
+        // The question boxes the marking rewrites have no focus either.
+        QVERIFY(!platform::worthTelling(QAccessibleTextCursorEvent(testing::questionBox(exam.form, 1), 0)));
+    }
+
+    // An editable list shows its figure selected while it has the focus: its field has the focus through it, and
+    // letting go of the selection as Tab moves on is no news.
+    void leavingAListIsNoNews()
+    {
+        testing::ProgramFolder folder;
+        folder.writeStandardData(3);
+        testing::FakeServices fake(folder.path());
+        shell::ExamSettings settings;
+        setup::SetupWindow setup(settings, fake.services);
+        setup.load();
+        setup.show();
+        QVERIFY(QTest::qWaitForWindowActive(&setup));
+        auto *minutes = testing::control<QComboBox>(setup, "minutesCombo");
+        auto *count = testing::control<QComboBox>(setup, "countCombo");
+        minutes->setFocus(Qt::TabFocusReason);
+        QVERIFY(minutes->lineEdit()->hasSelectedText());
+        QVERIFY(platform::worthTelling(QAccessibleTextSelectionEvent(minutes->lineEdit(), 0, 2)));
+        QTest::keyClick(minutes, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), count);
+        QVERIFY(count->lineEdit()->hasSelectedText());
+        QVERIFY(!platform::worthTelling(QAccessibleTextSelectionEvent(minutes->lineEdit(), -1, -1)));
+        QVERIFY(platform::worthTelling(QAccessibleTextSelectionEvent(count->lineEdit(), 0, 2)));
+    }
+
+    // An answer is read to its last letter, as the student typed it and as the marking wrote it back; the box
+    // says whether it takes writing.
+    void anAnswerIsReadWhole()
+    {
+        RunningExam exam(3);
+        exam.click(1);
+        exam.type(1, QStringLiteral("PERU"));
+        QAccessibleInterface *box = accessible(exam.box(1));
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text);
+        int start = -1;
+        int end = -1;
+        text->attributes(2, &start, &end);
+        QCOMPARE(text->text(start, end), QStringLiteral("PERU"));
+        start = end = -1;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("PERU"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("PERU"));
+        QVERIFY(box->state().editable && !box->state().readOnly);
+        exam.markNow();
+        text = accessible(exam.box(2))->textInterface();
+        text->attributes(0, &start, &end);
+        QCOMPARE(text->text(start, end), RunningExam::key(2));
+        QVERIFY(accessible(exam.box(2))->state().readOnly && !accessible(exam.box(2))->state().editable);
+        // Nothing reaches a read-only box by the screen reader's hand either.
+        accessible(exam.box(2))->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        QCOMPARE(exam.box(2)->text(), RunningExam::key(2));
+    }
+
+    // Tab comes into a row as a click does: nothing is selected, so the placeholder or the answer is read as it
+    // stands, the marked sheet's rows too.
+    void tabSelectsNothingInARow()
+    {
+        RunningExam exam(3);
+        exam.click(1);
+        exam.press(1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+        QCOMPARE(exam.box(2)->text(), QStringLiteral("?"));
+        QVERIFY(!exam.box(2)->hasSelectedText());
+        exam.answer(2, QStringLiteral("zz"));
+        exam.markNow();
+        QTest::keyClick(&exam.form, Qt::Key_Down);
+        exam.press(1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exam.box(2));
+        QVERIFY(!exam.box(2)->hasSelectedText());
+        exam.press(2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), exam.box(1));
+        QVERIFY(!exam.box(1)->hasSelectedText());
     }
 
     // A screen reader that is busy with a box in front of the sheet misses what is said meanwhile: the mark waits

@@ -8,6 +8,7 @@
 #include "ui/platform/Widgets.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,12 @@ SheetKey sheetKeyOf(int qtKey)
     case Qt::Key_Down: return SheetKey::Down;
     default: return SheetKey::Other;
     }
+}
+
+// The toolkit selects a box's whole text when Tab or a shortcut brings the focus to it.
+bool selectsAll(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 // The settings every row's control shares with its template.
@@ -411,6 +418,15 @@ bool RowPool::eventFilter(QObject *watched, QEvent *event)
 
     const int index = row.toInt();
     switch (event->type()) {
+    case QEvent::FocusIn:
+        if (selectsAll(static_cast<QFocusEvent *>(event)->reason())) {
+            // Tab leaves a box's text as it is, unselected, as a click does: a screen reader then reads
+            // the row, not "selected" after every placeholder and every answer.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(watched, &plain);
+            return true;
+        }
+        break;
     case QEvent::KeyPress: Q_EMIT keyPressed(index, sheetKeyOf(static_cast<QKeyEvent *>(event)->key())); break;
     case QEvent::MouseButtonPress: m_doubleClicked = false; break;
     case QEvent::MouseButtonDblClick: m_doubleClicked = true; break;
