@@ -601,8 +601,6 @@ private Q_SLOTS:
         box.hide();
         exam.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&exam.form));
-        // Once the screen reader has had a moment to hear the sheet active again.
-        QCOMPARE(spoken(), QStringList());
         QTRY_COMPARE(
             spoken(),
             QStringList{QStringLiteral("Examen corregido. Aciertos: 1 de 3. NOTA : 3.33333333333333 ( sobre 10 )")});

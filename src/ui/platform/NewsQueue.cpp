@@ -6,17 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace platform {
 
 namespace {
 
 // A notification still waiting to be read keeps its words while the next ones go out.
 constexpr int voices = 3;
-// How long a screen reader takes to sort its queue once a window is active again: news raised
-// sooner would be dropped with the changes queued before them.
-constexpr qint64 settleMs = 500;
 
 } // namespace
 
@@ -36,14 +31,8 @@ void NewsQueue::say(const QString &message)
 
 bool NewsQueue::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowDeactivate)
-        m_wasInactive = true;
-    if (watched == m_window && event->type() == QEvent::WindowActivate) {
-        if (m_wasInactive)
-            m_activeAgain.start();
-        if (!m_waiting.isEmpty())
-            sayLater();
-    }
+    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_waiting.isEmpty())
+        sayLater();
     return QObject::eventFilter(watched, event);
 }
 
@@ -54,8 +43,7 @@ void NewsQueue::sayLater()
     if (m_due)
         return;
     m_due = true;
-    const qint64 settling = m_activeAgain.isValid() ? std::max<qint64>(0, settleMs - m_activeAgain.elapsed()) : 0;
-    QTimer::singleShot(int(settling), this, [this] {
+    QTimer::singleShot(0, this, [this] {
         m_due = false;
         sayNow();
     });
