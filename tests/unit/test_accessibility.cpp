@@ -561,25 +561,34 @@ private Q_SLOTS:
         QCOMPARE(exam.box(2)->text(), RunningExam::key(2));
     }
 
-    // Tab comes into a row as a click does: nothing is selected, so the placeholder or the answer is read as it
-    // stands, the marked sheet's rows too.
-    void tabSelectsNothingInARow()
+    // Tab selects a box's text as it always did; a screen reader is told of the student's own text selected, not
+    // of the "?" of a row never answered, nor of a text the marked sheet allows no change to.
+    void aSelectionIsToldWhereTheStudentCanActOnIt()
     {
         RunningExam exam(3);
         exam.click(1);
+        exam.type(1, QStringLiteral("ab"));
         exam.press(1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), exam.box(2));
-        QCOMPARE(exam.box(2)->text(), QStringLiteral("?"));
-        QVERIFY(!exam.box(2)->hasSelectedText());
-        exam.answer(2, QStringLiteral("zz"));
+        QVERIFY(exam.box(2)->hasSelectedText());
+        QCOMPARE(accessible(exam.box(2))->textInterface()->selectionCount(), 0);
+        exam.press(2, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(exam.box(1)->selectedText(), QStringLiteral("ab"));
+        int start = -1;
+        int end = -1;
+        QAccessibleTextInterface *text = accessible(exam.box(1))->textInterface();
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 2));
+        // Typing over the "?" Tab selected replaces it, as it always did.
+        exam.press(1, Qt::Key_Tab);
+        exam.type(2, QStringLiteral("x"));
+        QCOMPARE(exam.box(2)->text(), QStringLiteral("x"));
         exam.markNow();
         QTest::keyClick(&exam.form, Qt::Key_Down);
         exam.press(1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), exam.box(2));
-        QVERIFY(!exam.box(2)->hasSelectedText());
-        exam.press(2, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), exam.box(1));
-        QVERIFY(!exam.box(1)->hasSelectedText());
+        QVERIFY(exam.box(2)->hasSelectedText());
+        QCOMPARE(accessible(exam.box(2))->textInterface()->selectionCount(), 0);
     }
 
     // A screen reader that is busy with a box in front of the sheet misses what is said meanwhile: the mark waits

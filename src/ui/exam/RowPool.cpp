@@ -5,10 +5,10 @@
 #include "ui/platform/BoundedText.h"
 #include "ui/platform/LineControl.h"
 #include "ui/platform/Twips.h"
+#include "ui/platform/WholeLineAccessible.h"
 #include "ui/platform/Widgets.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +40,6 @@ SheetKey sheetKeyOf(int qtKey)
     case Qt::Key_Down: return SheetKey::Down;
     default: return SheetKey::Other;
     }
-}
-
-// The toolkit selects a box's whole text when Tab or a shortcut brings the focus to it.
-bool selectsAll(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 // The settings every row's control shares with its template.
@@ -91,6 +85,7 @@ QLineEdit *copyAnswerBox(const QLineEdit *from)
     box->setMaxLength(from->maxLength());
     box->setFrame(from->hasFrame());
     box->setReadOnly(from->isReadOnly());
+    platform::WholeLineAccessible::setPlaceholder(box, platform::WholeLineAccessible::placeholder(from));
     return box;
 }
 
@@ -208,6 +203,8 @@ void RowPool::makeTemplate()
     constexpr TwipBox answerPlace = answerBox;
     platform::setTwipRect(answer, {answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height});
     answer->setText(QStringLiteral("?"));
+    // Selected as Tab comes to it, the "?" of a row never answered is nothing a screen reader need mention.
+    platform::WholeLineAccessible::setPlaceholder(answer, answer->text());
     answer->hide();
     m_template.answer = answer;
 }
@@ -418,15 +415,6 @@ bool RowPool::eventFilter(QObject *watched, QEvent *event)
 
     const int index = row.toInt();
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (selectsAll(static_cast<QFocusEvent *>(event)->reason())) {
-            // Tab leaves a box's text as it is, unselected, as a click does: a screen reader then reads
-            // the row, not "selected" after every placeholder and every answer.
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(watched, &plain);
-            return true;
-        }
-        break;
     case QEvent::KeyPress: Q_EMIT keyPressed(index, sheetKeyOf(static_cast<QKeyEvent *>(event)->key())); break;
     case QEvent::MouseButtonPress: m_doubleClicked = false; break;
     case QEvent::MouseButtonDblClick: m_doubleClicked = true; break;

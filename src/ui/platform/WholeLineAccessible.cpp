@@ -9,6 +9,8 @@ namespace platform {
 
 namespace {
 
+constexpr const char *placeholderProperty = "tavelinPlaceholder";
+
 QAccessibleInterface *wholeLine(const QString &className, QObject *object)
 {
     if (className != QLatin1StringView("QLineEdit"))
@@ -23,6 +25,16 @@ QAccessibleInterface *wholeLine(const QString &className, QObject *object)
 void WholeLineAccessible::readEveryLineWhole()
 {
     QAccessible::installFactory(&wholeLine);
+}
+
+void WholeLineAccessible::setPlaceholder(QLineEdit *box, const QString &placeholder)
+{
+    box->setProperty(placeholderProperty, placeholder);
+}
+
+QString WholeLineAccessible::placeholder(const QLineEdit *box)
+{
+    return box->property(placeholderProperty).toString();
 }
 
 WholeLineAccessible::WholeLineAccessible(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText)
@@ -61,10 +73,18 @@ QAccessible::State WholeLineAccessible::state() const
     return state;
 }
 
+bool WholeLineAccessible::selectionTold() const
+{
+    if (!box()->hasSelectedText() || box()->isReadOnly())
+        return false;
+    const QString shown = placeholder(box());
+    return shown.isEmpty() || box()->text() != shown;
+}
+
 void WholeLineAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !box()->hasSelectedText())
+    if (selectionIndex != 0 || !selectionTold())
         return;
     *startOffset = box()->selectionStart();
     *endOffset = *startOffset + int(box()->selectedText().size());
@@ -72,7 +92,7 @@ void WholeLineAccessible::selection(int selectionIndex, int *startOffset, int *e
 
 int WholeLineAccessible::selectionCount() const
 {
-    return box()->hasSelectedText() ? 1 : 0;
+    return selectionTold() ? 1 : 0;
 }
 
 void WholeLineAccessible::addSelection(int startOffset, int endOffset)

@@ -10,7 +10,8 @@ namespace platform {
 // The toolkit's own reading of a one-line box reports each letter as a run of text attributes
 // that ends where it begins, and a screen reader that joins the runs into the line reads it one
 // letter short ("PER" for "PERU"). Here the whole text is one run; the rest is read as the
-// toolkit reads it.
+// toolkit reads it, but for the selection: a box selects its whole text as Tab comes to it, and a
+// screen reader would call a placeholder, or a text that cannot be changed, "selected" every time.
 class WholeLineAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface
@@ -20,6 +21,9 @@ public:
 
     // From now on every one-line box that shows its text as it is, is read this way.
     static void readEveryLineWhole();
+    // The text a box shows where nothing was written yet: never told as selected.
+    static void setPlaceholder(QLineEdit *box, const QString &placeholder);
+    static QString placeholder(const QLineEdit *box);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
@@ -47,6 +51,8 @@ public:
 
 private:
     QLineEdit *box() const;
+    // Whether a selection in the box is the student's to act on.
+    bool selectionTold() const;
 };
 
 } // namespace platform
