@@ -126,6 +126,27 @@ private Q_SLOTS:
         QVERIFY2(result.contains(QStringLiteral("«varias respuestas: Geografía»")), qPrintable(result));
     }
 
+    // The review judges as the exam will: with the teacher's switches for the group as it is named, in the folder
+    // chosen, so a key of several answers is no fault where "varias respuestas" is on.
+    void theReviewJudgesWithTheGroupsSwitches()
+    {
+        ProgramFolder folder;
+        folder.writeStandardData();
+        folder.writeLines(QStringLiteral("configuracion/correccion.txt"),
+                          {QStringLiteral("varias respuestas: Capitales")});
+        folder.writeBytes(QStringLiteral("fuentes/tabla.csv"), teacherTable);
+        Window shown(folder, QFile::decodeName(folder.path() + "/fuentes/tabla.csv"));
+        QTest::mouseClick(shown.find<QPushButton>("chooseButton"), Qt::LeftButton);
+        const auto severalAnswersNeeded
+            = [&] { return shown.cellText(2, 4).contains(QStringLiteral("«varias respuestas» no está activado")); };
+        QCOMPARE(shown.cellText(2, 3), QStringLiteral("Viena|Wien"));
+        QVERIFY(severalAnswersNeeded());
+        shown.find<QLineEdit>("groupEdit")->setText(QStringLiteral("capitales"));
+        QVERIFY2(!severalAnswersNeeded(), qPrintable(shown.cellText(2, 4)));
+        shown.find<QLineEdit>("groupEdit")->setText(QStringLiteral("Ríos"));
+        QVERIFY(severalAnswersNeeded());
+    }
+
     void anExistingGroupNeedsTheReplaceBox()
     {
         ProgramFolder folder;

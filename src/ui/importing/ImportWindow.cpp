@@ -1,5 +1,6 @@
 #include "ui/importing/ImportWindow.h"
 
+#include "core/exam/JudgingSwitchFile.h"
 #include "core/importing/GroupWriter.h"
 #include "core/importing/SourceFormat.h"
 #include "core/platform/Files.h"
@@ -134,8 +135,10 @@ void ImportWindow::buildControls()
             return;
         m_programFolder = QFile::encodeName(path);
         showFolder();
+        reviewForGroup();
     });
     connect(m_groupEdit, &QLineEdit::textChanged, this, &ImportWindow::updateImportButton);
+    connect(m_groupEdit, &QLineEdit::textChanged, this, &ImportWindow::reviewForGroup);
     connect(m_importButton, &QPushButton::clicked, this, &ImportWindow::importGroup);
     resize(900, 640);
 }
@@ -171,7 +174,8 @@ void ImportWindow::showPlan()
         m_summaryLabel->setText(summary + QStringLiteral(". No se escribe nada hasta pulsar «Importar»."));
     }
 
-    const std::vector<QStringList> findings = previewFindings(m_plan, m_fit);
+    m_switches = switchesForGroup();
+    const std::vector<QStringList> findings = previewFindings(m_plan, m_fit, m_switches);
     m_table->setRowCount(int(m_plan.files.size()));
     for (std::size_t i = 0; i < m_plan.files.size(); ++i) {
         const PlannedFile &file = m_plan.files[i];
@@ -193,6 +197,24 @@ void ImportWindow::showPlan()
     for (const Remark &remark : read.notes)
         leftovers.append(QStringLiteral("Línea %1 (nota): %2").arg(remark.line).arg(remark.text));
     m_notTaken->setPlainText(leftovers.join(u'\n'));
+}
+
+void ImportWindow::reviewForGroup()
+{
+    if (switchesForGroup() != m_switches)
+        showPlan();
+}
+
+exam::JudgingSwitches ImportWindow::switchesForGroup() const
+{
+    try {
+        const platform::Files files(m_programFolder);
+        return exam::JudgingSwitchFile::read(files.resolve(u"\\configuracion\\correccion.txt"))
+            .forGroup(m_groupEdit->text());
+    } catch (const std::exception &) {
+        // A switches file that cannot be read judges as none; the checker reports it.
+        return {};
+    }
 }
 
 void ImportWindow::showFolder()

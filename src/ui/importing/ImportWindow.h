@@ -2,6 +2,7 @@
 // would say of each, then written as a group only when asked.
 #pragma once
 
+#include "core/exam/JudgingSwitches.h"
 #include "core/importing/FolderWriting.h"
 #include "core/importing/GroupPlan.h"
 
@@ -44,6 +45,10 @@ Q_SIGNALS:
 private:
     void buildControls();
     void showPlan();
+    // The checker's word again when the group's name or folder gives it other switches.
+    void reviewForGroup();
+    // The teacher's switches for the group as named, from the chosen program folder.
+    exam::JudgingSwitches switchesForGroup() const;
     void showFolder();
     void updateImportButton();
     void tell(const QString &text, bool failure);
@@ -55,6 +60,7 @@ private:
     const check::TextFit *m_fit;
     ReadSource m_source;
     GroupPlan m_plan;
+    exam::JudgingSwitches m_switches;
 
     QLineEdit *m_sourceEdit = nullptr;
     QLabel *m_summaryLabel = nullptr;

@@ -6,7 +6,8 @@
 
 namespace importing {
 
-std::vector<QStringList> previewFindings(const GroupPlan &plan, const check::TextFit *fit)
+std::vector<QStringList> previewFindings(const GroupPlan &plan, const check::TextFit *fit,
+                                         const exam::JudgingSwitches &switches)
 {
     std::vector<QStringList> messages(plan.files.size());
     QHash<QString, std::size_t> rowOfFile;
@@ -15,11 +16,11 @@ std::vector<QStringList> previewFindings(const GroupPlan &plan, const check::Tex
         const PlannedFile &file = plan.files[i];
         rowOfFile.insert(file.name, i);
         check::QuestionRead read;
-        for (const check::Finding &finding : check::checkQuestionFile(file.name, file.bytes, fit, &read))
+        for (const check::Finding &finding : check::checkQuestionFile(file.name, file.bytes, fit, &read, switches))
             messages[i].append(finding.message());
         reads.push_back(read);
     }
-    for (const check::Finding &finding : check::checkRepeats(reads))
+    for (const check::Finding &finding : check::checkRepeats(reads, switches))
         messages[rowOfFile.value(finding.file)].append(finding.message());
     return messages;
 }
