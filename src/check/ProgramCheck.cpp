@@ -102,7 +102,7 @@ ProgramReport Checking::run()
 
 void Checking::readSwitches()
 {
-    const QByteArray path = m_files.resolve(u"\\configuracion\\correccion.txt");
+    const QByteArray path = m_files.resolve(exam::switchFilePath);
     m_switchBytes = bytesOf(path);
     if (m_switchBytes) {
         m_report.textFiles.push_back({path, TextRole::List});
@@ -114,8 +114,7 @@ void Checking::checkSwitches()
 {
     // Optional: without it, answers are judged by letter case alone.
     if (m_switchBytes)
-        addAll(
-            checkSwitchFile(name(m_files.resolve(u"\\configuracion\\correccion.txt")), *m_switchBytes, m_groupNames));
+        addAll(checkSwitchFile(name(m_files.resolve(exam::switchFilePath)), *m_switchBytes, m_groupNames));
 }
 
 std::optional<LargestGroup> Checking::checkGroups()

@@ -7,10 +7,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
 namespace exam {
+
+// Where the file lies, written as the program writes the paths below its folder.
+inline constexpr QStringView switchFilePath = u"\\configuracion\\correccion.txt";
 
 enum class JudgingSwitch { SeveralAnswers, WithoutAccents, LooseBlanks };
 

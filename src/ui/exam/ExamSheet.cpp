@@ -222,8 +222,7 @@ void ExamSheet::load()
     });
     skipOnError([this] {
         // The teacher's switches for this group; without the file, letter case alone gives way.
-        const JudgingSwitchFile switches
-            = JudgingSwitchFile::read(m_services.files.resolve(u"\\configuracion\\correccion.txt"));
+        const JudgingSwitchFile switches = JudgingSwitchFile::read(m_services.files.resolve(switchFilePath));
         showChanges(m_model.setJudging(switches.forGroup(platform::displayName(m_settings.questionGroup))));
     });
     skipOnError([this] { drawQuestions(); });

@@ -209,8 +209,7 @@ exam::JudgingSwitches ImportWindow::switchesForGroup() const
 {
     try {
         const platform::Files files(m_programFolder);
-        return exam::JudgingSwitchFile::read(files.resolve(u"\\configuracion\\correccion.txt"))
-            .forGroup(m_groupEdit->text());
+        return exam::JudgingSwitchFile::read(files.resolve(exam::switchFilePath)).forGroup(m_groupEdit->text());
     } catch (const std::exception &) {
         // A switches file that cannot be read judges as none; the checker reports it.
         return {};
